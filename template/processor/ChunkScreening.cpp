@@ -1,0 +1,275 @@
+#include "template/processor/ChunkScreening.h"
+
+#include <set>
+#include <string_view>
+
+namespace tessilant
+{
+namespace
+{
+
+constexpr int maximumDepth = 64;
+constexpr juce::juce_wchar lastCodePoint = 0x10ffff, replacementCharacter = 0xfffd;
+
+// The framework's work grows with the square of the number of different names, and it copies an attribute's value
+// anew for each escape in it.
+constexpr size_t maximumForeignNames = 1024;
+constexpr std::int64_t maximumEscapesTimesLength = std::int64_t { 1 } << 31;
+
+/** Decodes up to the first zero, so that the result holds no broken or overlong character. */
+juce::String decode (const char* utf8, size_t numBytes)
+{
+    const std::string terminated (utf8, numBytes);
+    juce::MemoryOutputStream text;
+
+    for (juce::CharPointer_UTF8 next (terminated.c_str()); const auto character = next.getAndAdvance();)
+        text.appendUTF8Char (character <= lastCodePoint ? character : replacementCharacter);
+
+    return text.toUTF8();
+}
+
+/** Walks a text as the framework's parser will, but without recursion. Each step is false if the text is refused. */
+class Screening
+{
+public:
+    explicit Screening (const juce::String& text) : input (text.getCharPointer()) {}
+
+    bool document()
+    {
+        skipBlanks();
+
+        if (accept ("<!DOCTYPE") && ! doctype())
+            return false;
+
+        skipBlanks();
+
+        if (! accept ("<") || ! startTag())
+            return false;
+
+        while (depth > 0)
+            if (! content())
+                return false;
+
+        return true;
+    }
+
+private:
+    /** Only a bare one: declarations could define entities. */
+    bool doctype()
+    {
+        while (! input.isEmpty() && *input != '>' && *input != '<' && *input != '[')
+            ++input;
+
+        return accept (">");
+    }
+
+    bool content()
+    {
+        skipBlanks();
+
+        if (accept ("<![CDATA["))
+            return skipPast ("]]>");
+
+        if (accept ("</"))
+        {
+            --depth;
+            return skipPast (">");
+        }
+
+        if (accept ("<"))
+            return startTag();
+
+        return accept ("&") ? reference() : skipCharacter();
+    }
+
+    bool startTag()
+    {
+        if (depth == maximumDepth || ! name())
+            return false;
+
+        attributesInTag = 0;
+
+        for (skipBlanks(); ! accept ("/>"); skipBlanks())
+        {
+            if (accept (">"))
+            {
+                ++depth;
+                break;
+            }
+
+            if (! attribute())
+                return false;
+        }
+
+        return true;
+    }
+
+    bool attribute()
+    {
+        // Only by repeating itself can a tag have more attributes than there are names.
+        if (++attributesInTag > maximumNames || ! name())
+            return false;
+
+        skipBlanks();
+
+        if (! accept ("="))
+            return false;
+
+        skipBlanks();
+        return (accept ("\"") && valueUpTo ("\"")) || (accept ("'") && valueUpTo ("'"));
+    }
+
+    bool valueUpTo (std::string_view quote)
+    {
+        std::int64_t length = 0, escapes = 0;
+
+        for (; ! accept (quote); ++length)
+        {
+            // Whatever the writer might escape counts too, for the next load will meet it as an escape.
+            if (! isAsciiLetterOrDigit (*input) && *input != '.' && *input != '+' && *input != '-' && *input != ' ')
+                ++escapes;
+
+            if (! (accept ("&") ? reference() : skipCharacter()))
+                return false;
+        }
+
+        escapesTimesLength += escapes * length;
+        return escapesTimesLength <= maximumEscapesTimesLength;
+    }
+
+    bool name()
+    {
+        const auto start = input;
+
+        while (juce::CharacterFunctions::isLetterOrDigit (*input) || *input == '_' || *input == '-' || *input == ':'
+               || *input == '.')
+            ++input;
+
+        names.emplace (start.getAddress(), input.getAddress());
+        return input != start && names.size() <= maximumNames;
+    }
+
+    bool reference()
+    {
+        if (accept ("#x") || accept ("#X"))
+            return codePoint (16);
+
+        if (accept ("#"))
+            return codePoint (10);
+
+        while (isAsciiLetterOrDigit (*input))
+            ++input;
+
+        return accept (";");
+    }
+
+    bool codePoint (int base)
+    {
+        constexpr int maximumDigits = 8;
+        std::int64_t value = 0;
+
+        for (int digits = 0; digits < maximumDigits; ++digits, ++input)
+        {
+            const auto digit = juce::CharacterFunctions::getHexDigitValue (*input);
+
+            if (! juce::isPositiveAndBelow (digit, base))
+                break;
+
+            value = value * base + digit;
+        }
+
+        return value > 0 && value <= lastCodePoint && accept (";");
+    }
+
+    /** White space, comments and processing instructions. An unfinished one takes the rest of the text with it. */
+    void skipBlanks()
+    {
+        do
+            input.incrementToEndOfWhitespace();
+        while ((accept ("<!--") && skipPast ("-->")) || (accept ("<?") && skipPast ("?>")));
+    }
+
+    bool skipPast (std::string_view end)
+    {
+        while (! accept (end))
+            if (! skipCharacter())
+                return false;
+
+        return true;
+    }
+
+    bool skipCharacter()
+    {
+        if (input.isEmpty())
+            return false;
+
+        ++input;
+        return true;
+    }
+
+    bool accept (std::string_view ascii)
+    {
+        if (std::strncmp (input.getAddress(), ascii.data(), ascii.size()) != 0)
+            return false;
+
+        input += static_cast<int> (ascii.size());
+        return true;
+    }
+
+    static bool isAsciiLetterOrDigit (juce::juce_wchar character)
+    {
+        return character < 128 && juce::CharacterFunctions::isLetterOrDigit (character);
+    }
+
+    juce::CharPointer_UTF8 input;
+    int depth = 0;
+    size_t attributesInTag = 0;
+    std::int64_t escapesTimesLength = 0;
+
+    // Saving may add any of our own names, so they are counted from the start.
+    std::set<std::string> names { "Parameters", "PARAM", "id", "value",  "MIDI_LEARN",
+                                  "MAPPING",    "CC",    "ID", "Domain", "Max" };
+    const size_t maximumNames = names.size() + maximumForeignNames;
+};
+
+/** The framework's base64 form is the size in bytes, a dot, and six bits for each character after it. */
+bool holdsWhatItAnnounces (const juce::String& base64)
+{
+    const auto dot = base64.indexOfChar ('.');
+
+    if (dot < 0)
+        return true;
+
+    const auto announcedBytes = std::strtoll (base64.toRawUTF8(), nullptr, 10);
+    const auto heldBytes = static_cast<long long> (base64.length() - dot - 1) * 6 / 8;
+    return announcedBytes >= 0 && announcedBytes <= heldBytes;
+}
+
+bool holdsWhatItAnnounces (const juce::XmlElement& element)
+{
+    for (int i = element.getNumAttributes(); --i >= 0;)
+        if (element.getAttributeName (i).startsWith ("base64:")
+            && ! holdsWhatItAnnounces (element.getAttributeValue (i)))
+            return false;
+
+    for (const auto* child : element.getChildIterator())
+        if (! holdsWhatItAnnounces (*child))
+            return false;
+
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes)
+{
+    const auto text = decode (utf8, numBytes);
+
+    if (! Screening (text).document())
+        return nullptr;
+
+    auto root = juce::parseXML (text);
+    return root != nullptr && holdsWhatItAnnounces (*root) ? std::move (root) : nullptr;
+}
+
+} // namespace tessilant

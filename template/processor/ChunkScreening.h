@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace tessilant
+{
+
+/** Parses XML from an untrusted source, or returns null.
+
+    Preset files travel between users, and the framework trusts its input: its parser recurses for each level, expands
+    entities, and can read past a broken character, and a ValueTree allocates whatever a "base64:" attribute announces.
+    So the text is screened first, and refused if it is not a complete document, nests deeper than 64 levels, declares
+    entities, announces more data than it holds, or would take the framework minutes to read or write again.
+
+    Loading and saving a state never brings it closer to one of the limits, so what was accepted once stays accepted.
+*/
+std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes);
+
+} // namespace tessilant
