@@ -1,0 +1,6 @@
+#include "plugins/lumvane/LumvaneAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new lumvane::LumvaneAudioProcessor();
+}
