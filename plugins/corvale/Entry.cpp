@@ -1,0 +1,6 @@
+#include "plugins/corvale/CorvaleAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new corvale::CorvaleAudioProcessor();
+}
