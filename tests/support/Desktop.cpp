@@ -1,0 +1,26 @@
+#include "tests/support/Desktop.h"
+
+#include "tests/support/Messages.h"
+
+namespace tests::desktop
+{
+
+void click (juce::Point<int> position, Button button)
+{
+    moveMouse (position);
+    setButton (button, true);
+    setButton (button, false);
+}
+
+bool answerSaveDialog (const juce::String& title, const juce::String& fileName)
+{
+    if (! waitUntil ([&] { return activeWindowTitle() == title; }))
+        return false;
+
+    selectFileName();
+    type (fileName);
+    press (Key::enter);
+    return waitUntil ([&] { return activeWindowTitle() != title; });
+}
+
+} // namespace tests::desktop

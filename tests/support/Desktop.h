@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The real mouse, keyboard and screen, as a user has them. Positions are on the screen. */
+namespace tests::desktop
+{
+
+enum class Button
+{
+    left,
+    right
+};
+
+enum class Key
+{
+    enter,
+    escape,
+    selectAll,
+    zoomIn,
+    zoomOut
+};
+
+// Written once for each platform.
+void moveMouse (juce::Point<int>);
+void setButton (Button, bool isDown);
+void press (Key);
+void type (const juce::String&);
+juce::Colour pixelAt (juce::Point<int>);
+juce::String activeWindowTitle();
+
+/** In the save dialog, which must be the active window. */
+void selectFileName();
+
+/** A preset's name that type() can type: beyond ASCII, where the platform allows. */
+juce::String presetName();
+
+void click (juce::Point<int>, Button = Button::left);
+
+/** Waits for the save dialog, and types a file name into it. False if the dialog does not come or does not go. */
+[[nodiscard]] bool answerSaveDialog (const juce::String& title, const juce::String& fileName);
+
+} // namespace tests::desktop

@@ -1,0 +1,75 @@
+#include "tests/support/Desktop.h"
+#include "tests/support/Messages.h"
+
+#include <X11/Xutil.h>
+
+namespace tests::desktop
+{
+namespace
+{
+
+/** The message loop runs meanwhile, so that the windows see the events one by one. */
+juce::String xdotool (juce::StringArray arguments)
+{
+    arguments.insert (0, "xdotool");
+    juce::ChildProcess process;
+
+    if (! process.start (arguments, juce::ChildProcess::wantStdOut)
+        || ! waitUntil ([&] { return ! process.isRunning(); }))
+        throw std::runtime_error ("xdotool did not run");
+
+    return process.readAllProcessOutput().trim();
+}
+
+} // namespace
+
+void moveMouse (juce::Point<int> position)
+{
+    xdotool ({ "mousemove", juce::String (position.x), juce::String (position.y) });
+}
+
+void setButton (Button button, bool isDown)
+{
+    xdotool ({ isDown ? "mousedown" : "mouseup", button == Button::left ? "1" : "3" });
+}
+
+void press (Key key)
+{
+    constexpr const char* names[] = { "Return", "Escape", "ctrl+a", "ctrl+equal", "ctrl+minus" };
+    xdotool ({ "key", names[static_cast<int> (key)] });
+}
+
+void type (const juce::String& text)
+{
+    xdotool ({ "type", text });
+}
+
+juce::Colour pixelAt (juce::Point<int> position)
+{
+    const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    auto* image =
+        XGetImage (display.get(), DefaultRootWindow (display.get()), position.x, position.y, 1, 1, AllPlanes, ZPixmap);
+    const auto rgb = static_cast<juce::uint32> (XGetPixel (image, 0, 0));
+    XDestroyImage (image);
+    return juce::Colour (rgb).withAlpha (1.0f);
+}
+
+juce::String activeWindowTitle()
+{
+    return xdotool ({ "getactivewindow", "getwindowname" });
+}
+
+void selectFileName()
+{
+    // JUCE's own dialog is 600 x 500, and opens with the focus elsewhere.
+    xdotool ({ "getactivewindow", "mousemove", "--window", "%1", "400", "437", "click", "1" });
+    press (Key::selectAll);
+}
+
+juce::String presetName()
+{
+    // For other characters xdotool changes the keyboard map for an instant, which a busy program misses.
+    return "My dream";
+}
+
+} // namespace tests::desktop

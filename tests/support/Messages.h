@@ -1,0 +1,33 @@
+#pragma once
+
+#include <juce_events/juce_events.h>
+
+namespace tests
+{
+
+/** Runs the message loop until the condition holds. False if it never does. */
+[[nodiscard]] inline bool waitUntil (const std::function<bool()>& condition)
+{
+    constexpr double patienceMs = 20000.0;
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + patienceMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > deadline)
+            return false;
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+
+    return true;
+}
+
+/** Runs the messages that have been posted so far. */
+inline void runPostedCalls()
+{
+    const auto reached = std::make_shared<bool> (false);
+    juce::MessageManager::callAsync ([reached] { *reached = true; });
+    std::ignore = waitUntil ([&] { return *reached; });
+}
+
+} // namespace tests
