@@ -57,7 +57,7 @@ function(tessilant_add_plugin product)
 
         # Later versions of JUCE add a version resource of their own, which ours then replaces.
         if(TARGET ${product}_rc_lib)
-            target_compile_definitions(${product}_rc_lib PRIVATE JUCE_USER_DEFINED_RC_FILE="${version_info}")
+            target_compile_definitions(${product} PRIVATE JUCE_USER_DEFINED_RC_FILE="${version_info}")
         else()
             # In a library of its own, the resource compiler is spared the module's definitions.
             add_library(${product}VersionInfo OBJECT ${version_info})

@@ -21,16 +21,13 @@ struct PhaserLfo
             phase -= twoPi;
     }
 
-    /** From -1 to 1, at the current phase plus an offset in radians. */
+    /** From -1 to 1, at the current phase plus an offset of less than a cycle, in radians. */
     double lfoValue (double offset) const
     {
         auto x = phase + offset;
 
-        while (x >= twoPi)
+        if (x >= twoPi)
             x -= twoPi;
-
-        while (x < 0.0)
-            x += twoPi;
 
         return std::sin (x + (asymmetry - plainSine) * std::cos (x));
     }

@@ -65,6 +65,7 @@ private:
 
     bool content()
     {
+        metInstruction = false;
         skipBlanks();
 
         if (accept ("<![CDATA["))
@@ -79,7 +80,8 @@ private:
         if (accept ("<"))
             return startTag();
 
-        return accept ("&") ? reference() : skipCharacter();
+        // The parser loops for ever on text that follows a processing instruction.
+        return ! metInstruction && character();
     }
 
     bool startTag()
@@ -125,11 +127,11 @@ private:
 
         for (; ! accept (quote); ++length)
         {
-            // Whatever the writer might escape counts too, for the next load will meet it as an escape.
-            if (! isAsciiLetterOrDigit (*input) && *input != '.' && *input != '+' && *input != '-' && *input != ' ')
+            // What the writer will escape counts too, for the next load meets it as an escape.
+            if (! isWrittenAsItIs (*input))
                 ++escapes;
 
-            if (! (accept ("&") ? reference() : skipCharacter()))
+            if (! character())
                 return false;
         }
 
@@ -149,18 +151,19 @@ private:
         return input != start && names.size() <= maximumNames;
     }
 
-    bool reference()
+    /** One character of text, as it is or as a reference. */
+    bool character()
     {
+        if (! accept ("&"))
+            return skipCharacter();
+
         if (accept ("#x") || accept ("#X"))
             return codePoint (16);
 
         if (accept ("#"))
             return codePoint (10);
 
-        while (isAsciiLetterOrDigit (*input))
-            ++input;
-
-        return accept (";");
+        return accept ("amp;") || accept ("lt;") || accept ("gt;") || accept ("quot;") || accept ("apos;");
     }
 
     bool codePoint (int base)
@@ -186,7 +189,16 @@ private:
     {
         do
             input.incrementToEndOfWhitespace();
-        while ((accept ("<!--") && skipPast ("-->")) || (accept ("<?") && skipPast ("?>")));
+        while ((accept ("<!--") && skipPast ("-->")) || instruction());
+    }
+
+    bool instruction()
+    {
+        if (! accept ("<?"))
+            return false;
+
+        metInstruction = true;
+        return skipPast ("?>");
     }
 
     bool skipPast (std::string_view end)
@@ -216,13 +228,15 @@ private:
         return true;
     }
 
-    static bool isAsciiLetterOrDigit (juce::juce_wchar character)
+    static bool isWrittenAsItIs (juce::juce_wchar c)
     {
-        return character < 128 && juce::CharacterFunctions::isLetterOrDigit (character);
+        return c >= ' ' && c <= '~'
+               && std::string_view ("&<>\"^`").find (static_cast<char> (c)) == std::string_view::npos;
     }
 
     juce::CharPointer_UTF8 input;
     int depth = 0;
+    bool metInstruction = false;
     size_t attributesInTag = 0;
     std::int64_t escapesTimesLength = 0;
 

@@ -8,9 +8,9 @@ namespace tessilant
 /** Parses XML from an untrusted source, or returns null.
 
     Preset files travel between users, and the framework trusts its input: its parser recurses for each level, expands
-    entities, and can read past a broken character, and a ValueTree allocates whatever a "base64:" attribute announces.
-    So the text is screened first, and refused if it is not a complete document, nests deeper than 64 levels, declares
-    entities, announces more data than it holds, or would take the framework minutes to read or write again.
+    entities, and can read past the end or loop for ever, and a ValueTree allocates whatever a "base64:" attribute
+    announces. So the text is screened first, and refused if it is not a complete document, nests deeper than 64 levels,
+    has entities of its own, announces more data than it holds, or would stall the framework when read or written again.
 
     Loading and saving a state never brings it closer to one of the limits, so what was accepted once stays accepted.
 */

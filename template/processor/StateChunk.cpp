@@ -30,6 +30,34 @@ std::unique_ptr<juce::XmlElement> readXml (const char* bytes, int numBytes)
     return parseScreenedXml (bytes + headerBytes, static_cast<size_t> (std::min (textBytes, numBytes - headerBytes)));
 }
 
+/** Empties the element and returns its children, less any text, for which a ValueTree has no place. */
+std::vector<std::unique_ptr<juce::XmlElement>> takeChildren (juce::XmlElement& element)
+{
+    std::vector<std::unique_ptr<juce::XmlElement>> children;
+
+    while (auto* child = element.getFirstChildElement())
+    {
+        const auto isText = child->isTextElement();
+        element.removeChildElement (child, isText);
+
+        if (! isText)
+            children.emplace_back (child);
+    }
+
+    return children;
+}
+
+juce::ValueTree takeTree (juce::XmlElement& element)
+{
+    const auto children = takeChildren (element);
+    auto tree = juce::ValueTree::fromXml (element);
+
+    for (const auto& child : children)
+        tree.appendChild (takeTree (*child), nullptr);
+
+    return tree;
+}
+
 MidiMappings readMappings (const juce::XmlElement& midiLearn, const juce::AudioProcessorValueTreeState& apvts)
 {
     MidiMappings mappings;
@@ -95,25 +123,27 @@ StateChunk::read (const void* data, int numBytes, const juce::AudioProcessorValu
     if (root == nullptr || ! root->getTagName().equalsIgnoreCase (stateType))
         return std::nullopt;
 
-    StateChunk chunk { juce::ValueTree (stateType), {} };
+    // The store would keep the tag as it was spelt.
+    root->setTagName (stateType);
 
-    for (const auto* element : root->getChildIterator())
+    const auto children = takeChildren (*root);
+    StateChunk chunk { juce::ValueTree::fromXml (*root), {} };
+
+    for (const auto& element : children)
     {
         if (element->getTagName().equalsIgnoreCase (midiLearnTag))
         {
             // Older chunks hold several, and the last is the table as it stood.
             chunk.mappings = readMappings (*element, apvts);
         }
-        else if (! element->isTextElement())
+        else
         {
-            auto child = juce::ValueTree::fromXml (*element);
+            auto child = takeTree (*element);
             dropNotANumber (child, apvts);
             chunk.parameters.appendChild (child, nullptr);
         }
     }
 
-    root->deleteAllChildElements();
-    chunk.parameters.copyPropertiesFrom (juce::ValueTree::fromXml (*root), nullptr);
     return chunk;
 }
 

@@ -108,6 +108,8 @@ std::vector<NamedChunk> unacceptableChunks (const std::string& parameterID)
                                                                 200000)) },
         { "entities that expand without end",
           chunkFromText ("<!DOCTYPE a [<!ENTITY % e \"%e; %e;\"> %e; <!ENTITY x \"&x;&x;\">]><Parameters a='&x;'/>") },
+        { "text after a processing instruction", with ("<a>x<?p?>y</a>") },
+        { "an entity that nobody declared", with ("<a b='&unknown;'/>") },
         { "ends inside a reference", chunkFromText ("<Parameters a='&#x") },
         { "ends inside a character", chunkFromText ("<Parameters a='\xf0") },
         { "negative size of data", with ("<a base64:b='-1.AA'/>") },

@@ -5,13 +5,6 @@
 namespace tests::desktop
 {
 
-void click (juce::Point<int> position, Button button)
-{
-    moveMouse (position);
-    setButton (button, true);
-    setButton (button, false);
-}
-
 bool answerSaveDialog (const juce::String& title, const juce::String& fileName)
 {
     if (! waitUntil ([&] { return activeWindowTitle() == title; }))

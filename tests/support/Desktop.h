@@ -24,6 +24,7 @@ enum class Key
 // Written once for each platform.
 void moveMouse (juce::Point<int>);
 void setButton (Button, bool isDown);
+void click (juce::Point<int>, Button = Button::left, int times = 1);
 void press (Key);
 void type (const juce::String&);
 juce::Colour pixelAt (juce::Point<int>);
@@ -34,8 +35,6 @@ void selectFileName();
 
 /** A preset's name that type() can type: beyond ASCII, where the platform allows. */
 juce::String presetName();
-
-void click (juce::Point<int>, Button = Button::left);
 
 /** Waits for the save dialog, and types a file name into it. False if the dialog does not come or does not go. */
 [[nodiscard]] bool answerSaveDialog (const juce::String& title, const juce::String& fileName);

@@ -33,6 +33,12 @@ void setButton (Button button, bool isDown)
     xdotool ({ isDown ? "mousedown" : "mouseup", button == Button::left ? "1" : "3" });
 }
 
+void click (juce::Point<int> position, Button button, int times)
+{
+    moveMouse (position);
+    xdotool ({ "click", "--repeat", juce::String (times), "--delay", "80", button == Button::left ? "1" : "3" });
+}
+
 void press (Key key)
 {
     constexpr const char* names[] = { "Return", "Escape", "ctrl+a", "ctrl+equal", "ctrl+minus" };

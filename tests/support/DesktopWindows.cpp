@@ -55,6 +55,15 @@ void setButton (Button button, bool isDown)
         sendMouse (isDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
 }
 
+void click (juce::Point<int> position, Button button, int times)
+{
+    moveMouse (position);
+
+    while (--times >= 0)
+        for (const auto isDown : { true, false })
+            setButton (button, isDown);
+}
+
 void press (Key key)
 {
     constexpr WORD virtualKeys[] = { VK_RETURN, VK_ESCAPE, 'A', VK_OEM_PLUS, VK_OEM_MINUS };

@@ -115,8 +115,7 @@ TEST_P (RealWindow, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
 
     for (const auto commit : { false, true })
     {
-        desktop::click (centre);
-        desktop::click (centre);
+        desktop::click (centre, Button::left, 2);
         ASSERT_TRUE (fieldIs (true));
 
         desktop::press (Key::selectAll);

@@ -120,6 +120,8 @@ TEST_F (StateChunk, UnusualButHarmlessChunksLoadAndSoDoesWhatIsWrittenAfterThem)
         { "text and layout",
           chunkFromText ("<!DOCTYPE Parameters>\n<Parameters\n>\n &amp; <![CDATA[<a>]]>" + half + "</Parameters >x") },
         { "characters beyond ASCII", chunkWith (half + "<a b='\xc3\xa9 \xf0\x9f\x8e\xb9 &#xE9; \xe9'/>") },
+        { "text in a foreign child", chunkWith (half + "<a>x<b>y</b><?p?> <c/>&lt;</a>") },
+        { "a long list", chunkWith (half + "<a b='" + repeated ("k:1,", 50000) + "'/>") },
         { "large data", chunkWith (half + "<a base64:b='300000." + repeated ("AHv+", 100000) + "' base64:c='none'/>") },
     };
 
@@ -146,7 +148,7 @@ TEST_P (MutatedChunks, LeaveTheProcessorFiniteAndItsStateLoadable)
 
     // clang-format off
     const std::string fragments[] = { "nan", "inf", "-", "1e39", "\"", "'", "<", ">", "/>", "</", "<a>", "&", "&#x", ";", "<!--", "-->",
-                                      "<?", "<![CDATA[", " base64:b=\"9.A\"", " value=\"nan\"", "\xf0", "\xc0\x80", std::string (1, '\0') };
+                                      "<?", "<?p?>", "<![CDATA[", " base64:b=\"9.A\"", " value=\"nan\"", "\xf0", "\xc0\x80", std::string (1, '\0') };
     // clang-format on
 
     const auto processor = plugin.create();
