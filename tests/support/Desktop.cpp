@@ -10,9 +10,7 @@ bool answerSaveDialog (const juce::String& title, const juce::String& fileName)
     if (! waitUntil ([&] { return activeWindowTitle() == title; }))
         return false;
 
-    selectFileName();
-    type (fileName);
-    press (Key::enter);
+    enterFileName (fileName);
     return waitUntil ([&] { return activeWindowTitle() != title; });
 }
 

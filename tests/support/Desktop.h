@@ -26,14 +26,14 @@ void moveMouse (juce::Point<int>);
 void setButton (Button, bool isDown);
 void click (juce::Point<int>, Button = Button::left, int times = 1);
 void press (Key);
-void type (const juce::String&);
+void typeDigits (const juce::String&);
 juce::Colour pixelAt (juce::Point<int>);
 juce::String activeWindowTitle();
 
-/** In the save dialog, which must be the active window. */
-void selectFileName();
+/** Fills in the save dialog, which must be the active window, and confirms it. */
+void enterFileName (const juce::String&);
 
-/** A preset's name that type() can type: beyond ASCII, where the platform allows. */
+/** A preset's name that enterFileName() can enter: beyond ASCII, where the platform allows. */
 juce::String presetName();
 
 /** Waits for the save dialog, and types a file name into it. False if the dialog does not come or does not go. */

@@ -45,9 +45,9 @@ void press (Key key)
     xdotool ({ "key", names[static_cast<int> (key)] });
 }
 
-void type (const juce::String& text)
+void typeDigits (const juce::String& digits)
 {
-    xdotool ({ "type", text });
+    xdotool ({ "type", digits });
 }
 
 juce::Colour pixelAt (juce::Point<int> position)
@@ -65,11 +65,13 @@ juce::String activeWindowTitle()
     return xdotool ({ "getactivewindow", "getwindowname" });
 }
 
-void selectFileName()
+void enterFileName (const juce::String& name)
 {
     // JUCE's own dialog is 600 x 500, and opens with the focus elsewhere.
     xdotool ({ "getactivewindow", "mousemove", "--window", "%1", "400", "437", "click", "1" });
     press (Key::selectAll);
+    xdotool ({ "type", name });
+    press (Key::enter);
 }
 
 juce::String presetName()

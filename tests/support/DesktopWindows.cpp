@@ -25,18 +25,14 @@ void sendMouse (DWORD flags)
     send (input);
 }
 
-void sendKey (WORD virtualKey, WORD scan, DWORD flags)
+void setKey (WORD virtualKey, bool isDown)
 {
     INPUT input {};
     input.type = INPUT_KEYBOARD;
-    input.ki = { virtualKey, scan, flags, 0, 0 };
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD> (MapVirtualKeyW (virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = isDown ? 0 : KEYEVENTF_KEYUP;
     send (input);
-}
-
-void setKey (WORD virtualKey, bool isDown)
-{
-    sendKey (virtualKey, static_cast<WORD> (MapVirtualKeyW (virtualKey, MAPVK_VK_TO_VSC)),
-             isDown ? 0 : KEYEVENTF_KEYUP);
 }
 
 } // namespace
@@ -79,21 +75,12 @@ void press (Key key)
         setKey (VK_CONTROL, false);
 }
 
-void type (const juce::String& text)
+void typeDigits (const juce::String& digits)
 {
-    for (const auto character : std::wstring (text.toWideCharPointer()))
-    {
-        // A plug-in's window sees only real keys, and a digit's key has the digit's code.
-        const auto isDigit = character >= L'0' && character <= L'9';
-
+    // A digit's key has the digit's code.
+    for (const auto digit : std::wstring (digits.toWideCharPointer()))
         for (const auto isDown : { true, false })
-        {
-            if (isDigit)
-                setKey (character, isDown);
-            else
-                sendKey (0, character, KEYEVENTF_UNICODE | (isDown ? 0 : KEYEVENTF_KEYUP));
-        }
-    }
+            setKey (digit, isDown);
 }
 
 juce::Colour pixelAt (juce::Point<int> position)
@@ -111,40 +98,32 @@ juce::String activeWindowTitle()
     return title.data();
 }
 
-void selectFileName()
+void enterFileName (const juce::String& name)
 {
-    // Wine's dialog opens with the focus elsewhere.
-    HWND field = nullptr;
-
-    const auto visit = [] (HWND child, LPARAM result) -> BOOL
+    // The dialog has a thread of its own, and is ready once it shows the name that it suggests.
+    const auto findField = [] (HWND child, LPARAM result) -> BOOL
     {
-        std::array<wchar_t, 16> className {};
-        GetClassNameW (child, className.data(), static_cast<int> (className.size()));
+        std::array<wchar_t, 64> text {};
+        SendMessageW (child, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM> (text.data()));
 
-        if (className.data() == std::wstring (L"Edit") && IsWindowVisible (child))
+        if (std::wstring_view (text.data()).starts_with (L"MyPatch."))
             *reinterpret_cast<HWND*> (result) = child;
 
         return TRUE;
     };
 
+    const auto dialog = GetForegroundWindow();
+    HWND field = nullptr;
+
     std::ignore = waitUntil (
         [&]
         {
-            EnumChildWindows (GetForegroundWindow(), visit, reinterpret_cast<LPARAM> (&field));
+            EnumChildWindows (dialog, findField, reinterpret_cast<LPARAM> (&field));
             return field != nullptr;
         });
 
-    RECT bounds {};
-    GetWindowRect (field, &bounds);
-    click ({ bounds.right - 10, bounds.top + 5 });
-
-    GUITHREADINFO dialog {};
-    dialog.cbSize = sizeof (dialog);
-    const auto thread = GetWindowThreadProcessId (field, nullptr);
-    std::ignore = waitUntil (
-        [&]
-        { return GetGUIThreadInfo (thread, &dialog) && dialog.hwndFocus == field && dialog.hwndCapture == nullptr; });
-    SendMessageW (field, EM_SETSEL, 0, -1);
+    SendMessageW (field, WM_SETTEXT, 0, reinterpret_cast<LPARAM> (name.toWideCharPointer()));
+    PostMessageW (dialog, WM_COMMAND, IDOK, 0);
 }
 
 juce::String presetName()

@@ -6,9 +6,8 @@ namespace tests
 {
 
 /** Runs the message loop until the condition holds. False if it never does. */
-[[nodiscard]] inline bool waitUntil (const std::function<bool()>& condition)
+[[nodiscard]] inline bool waitUntil (const std::function<bool()>& condition, double patienceMs = 20000.0)
 {
-    constexpr double patienceMs = 20000.0;
     const auto deadline = juce::Time::getMillisecondCounterHiRes() + patienceMs;
 
     while (! condition())
@@ -20,6 +19,20 @@ namespace tests
     }
 
     return true;
+}
+
+/** For what a window manager can swallow: repeats the action every few seconds until the condition holds. */
+[[nodiscard]] inline bool repeatUntil (const std::function<void()>& action, const std::function<bool()>& condition)
+{
+    for (int attempt = 0; attempt < 6; ++attempt)
+    {
+        action();
+
+        if (waitUntil (condition, 3000.0))
+            return true;
+    }
+
+    return false;
 }
 
 /** Runs the messages that have been posted so far. */

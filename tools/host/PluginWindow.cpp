@@ -30,13 +30,13 @@ void tolerateWindowSystemErrors()
 }
 
 /** Linux has no message loop of the system's, so the host watches the plug-in's file descriptors for it. */
-class PluginWindow::RunLoop final : public HostObject<Steinberg::Linux::IRunLoop>
+class PluginWindow::RunLoop final : public HostObject<Steinberg::Linux::IRunLoop>, private juce::Timer
 {
 public:
     using Handler = Steinberg::Linux::IEventHandler;
     using TimerHandler = Steinberg::Linux::ITimerHandler;
 
-    RunLoop() : HostObject (Steinberg::Linux::IRunLoop_iid) {}
+    RunLoop() : HostObject (Steinberg::Linux::IRunLoop_iid) { startTimerHz (30); }
 
     tresult PLUGIN_API registerEventHandler (Handler* handler, Steinberg::Linux::FileDescriptor descriptor) override
     {
@@ -61,6 +61,14 @@ public:
     tresult PLUGIN_API unregisterTimer (TimerHandler*) override { return Steinberg::kNotImplemented; }
 
 private:
+    /** Events that Xlib has already read into its own queue leave the descriptor quiet, and would lie there. */
+    void timerCallback() override
+    {
+        for (const auto& entry : std::vector (watched.begin(), watched.end()))
+            if (std::ranges::find (watched, entry) != watched.end())
+                entry.first->onFDIsSet (entry.second);
+    }
+
     std::multimap<Handler*, int> watched;
 };
 
@@ -107,7 +115,8 @@ tresult PluginWindow::queryInterface (const Steinberg::TUID id, void** object)
 
 tresult PluginWindow::resizeView (Steinberg::IPlugView*, Steinberg::ViewRect* newSize)
 {
-    setSize (newSize->getWidth(), newSize->getHeight());
+    requestedSize = { newSize->getWidth(), newSize->getHeight() };
+    setSize (requestedSize.x, requestedSize.y);
     return view->onSize (newSize);
 }
 

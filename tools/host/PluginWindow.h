@@ -22,6 +22,9 @@ public:
 
     Steinberg::IPlugView& getView() const { return *view; }
 
+    /** The width and height that the plug-in last asked for. */
+    juce::Point<int> getRequestedSize() const { return requestedSize; }
+
     std::function<void()> onCloseButton;
 
 private:
@@ -33,6 +36,7 @@ private:
     tresult PLUGIN_API queryInterface (const Steinberg::TUID, void** object) override;
     tresult PLUGIN_API resizeView (Steinberg::IPlugView*, Steinberg::ViewRect* newSize) override;
 
+    juce::Point<int> requestedSize;
     std::unique_ptr<RunLoop> runLoop;
     IPtr<Steinberg::IPlugView> view;
 };

@@ -186,8 +186,13 @@ TEST_P (PresetBar, ACancelledDialogChangesNothing)
     saveButton().triggerClick();
     ASSERT_TRUE (saveDialogIs (true));
 
-    desktop::press (desktop::Key::escape);
-    ASSERT_TRUE (waitUntil ([] { return juce::Component::getCurrentlyModalComponent() == nullptr; }));
+    // A dialog that has only just appeared misses the first key.
+    ASSERT_TRUE (waitUntil (
+        []
+        {
+            desktop::press (desktop::Key::escape);
+            return juce::Component::getCurrentlyModalComponent() == nullptr;
+        }));
     runPostedCalls();
 
     EXPECT_EQ (presetBox().getSelectedId(), 1);

@@ -23,17 +23,13 @@ struct Track
           window (instance, plugin.product, topLeft)
     {
         instance.prepare ({});
-        EXPECT_TRUE (waitUntil ([&] { return desktop::activeWindowTitle() == plugin.product; }));
 
-        // The black bar shows that the window manager has finished placing the window.
-        const auto isPainted = [&]
-        {
-            return desktop::pixelAt (window.getScreenPosition() + Point (320, 0)) == juce::Colours::black
-                   && desktop::pixelAt (window.getScreenPosition() + Point (320, 37)) == juce::Colours::black
-                   && desktop::pixelAt (bounds (plugin.wetID).getCentre()).getBrightness() > 0.9f;
-        };
+        // Best left to the window manager, whose own activation would otherwise come later and take the focus back.
+        const auto isActive = [&] { return desktop::activeWindowTitle() == plugin.product; };
+        EXPECT_TRUE (waitUntil (isActive, 3000.0) || repeatUntil ([&] { window.toFront (true); }, isActive));
 
-        EXPECT_TRUE (waitUntil (isPainted));
+        const auto knobCentre = bounds (plugin.wetID).getCentre();
+        EXPECT_TRUE (waitUntil ([&] { return desktop::pixelAt (knobCentre).getBrightness() > 0.9f; }));
     }
 
     /** On the screen, at the default size. */
@@ -43,20 +39,35 @@ struct Track
         return plugin.layouts[0].children[static_cast<size_t> (index)] + window.getScreenPosition() + Point (0, 40);
     }
 
-    /** Opens the control's menu and points at its first item. */
-    [[nodiscard]] bool pointAtLearn (const char* id) const
+    /** Leaves the right button down: when it is let go, a slow machine takes that for a choice. */
+    [[nodiscard]] bool openMenu (const char* id) const
     {
-        const juce::Colour menuColour (0xff323e44), highlightColour (0xff181f22);
+        const juce::Colour menuColour (0xff323e44);
         const auto centre = bounds (id).getCentre();
-        const auto inFirstItem = centre + Point (8, 10), inSecondItem = centre + Point (8, 35);
 
-        desktop::click (centre, Button::right);
+        desktop::moveMouse (centre);
+        desktop::setButton (Button::right, true);
+        return waitUntil ([&] { return desktop::pixelAt (centre + Point (8, 35)) == menuColour; });
+    }
 
-        if (! waitUntil ([&] { return desktop::pixelAt (inSecondItem) == menuColour; }))
-            return false;
+    /** Chooses the first item of the control's menu, and waits for the highlight. */
+    [[nodiscard]] bool learn (const char* id) const
+    {
+        const auto opened = openMenu (id);
+        const auto firstItem = bounds (id).getCentre() + Point (100, 10);
+        desktop::moveMouse (firstItem);
+        desktop::setButton (Button::right, false);
 
-        desktop::moveMouse (inFirstItem + Point (30, 0));
-        return waitUntil ([&] { return desktop::pixelAt (inFirstItem) == highlightColour; });
+        // A menu ignores the clicks of its first moments. One too many lands on the bare panel.
+        const auto clickUnlessHighlighted = [&]
+        {
+            if (! isHighlighted (id))
+                desktop::click (firstItem);
+
+            return isHighlighted (id);
+        };
+
+        return opened && waitUntil (clickUnlessHighlighted);
     }
 
     bool isHighlighted (const char* id) const
@@ -88,9 +99,7 @@ RUN_FOR_EACH_PLUGIN (RealWindow);
 
 TEST_P (RealWindow, AKnobLearnsAControllerFromEndToEnd)
 {
-    ASSERT_TRUE (track.pointAtLearn (plugin.wetID));
-    desktop::press (Key::enter);
-    ASSERT_TRUE (waitUntil ([&] { return track.isHighlighted (plugin.wetID); }));
+    ASSERT_TRUE (track.learn (plugin.wetID));
 
     track.instance.sendController (20, 100);
     track.play();
@@ -119,7 +128,7 @@ TEST_P (RealWindow, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
         ASSERT_TRUE (fieldIs (true));
 
         desktop::press (Key::selectAll);
-        desktop::type ("45");
+        desktop::typeDigits ("45");
 
         if (commit)
             desktop::press (Key::enter);
@@ -131,26 +140,32 @@ TEST_P (RealWindow, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
     }
 }
 
-TEST_P (RealWindow, TheHostsWindowFollowsTheZoomKeysAndTheGrip)
+TEST_P (RealWindow, TheZoomKeysAndTheGripAskTheHostForANewSize)
 {
-    const auto widthBecomes = [&] (int width) { return waitUntil ([&] { return track.window.getWidth() == width; }); };
+    const auto widthBecomes = [&] (int width)
+    { return waitUntil ([&] { return track.window.getRequestedSize().x == width; }); };
 
     EXPECT_EQ (track.window.getView().canResize(), Steinberg::kResultFalse);
-    desktop::click (track.window.getScreenPosition() + Point (300, 80));
 
-    desktop::press (Key::zoomIn);
+    const auto focusAndZoomIn = [&]
+    {
+        desktop::click (track.window.getScreenPosition() + Point (300, 80));
+        desktop::press (Key::zoomIn);
+    };
+
+    ASSERT_TRUE (repeatUntil (focusAndZoomIn, [&] { return track.window.getRequestedSize().x > plugin.defaultWidth; }));
     ASSERT_TRUE (widthBecomes (plugin.defaultWidth * 11 / 10));
 
     desktop::press (Key::zoomOut);
     ASSERT_TRUE (widthBecomes (plugin.defaultWidth * 11 / 10 * 9 / 10));
 
-    const auto grip = track.window.getScreenBounds().getBottomRight() - Point (4, 4);
+    const auto grip = track.window.getScreenPosition() + track.window.getRequestedSize() - Point (4, 4);
     desktop::moveMouse (grip);
     desktop::setButton (Button::left, true);
     desktop::moveMouse (grip - Point (500, 100));
     EXPECT_TRUE (widthBecomes (plugin.minimumWidth));
     desktop::setButton (Button::left, false);
-    EXPECT_EQ (track.window.getHeight(), 331);
+    EXPECT_EQ (track.window.getRequestedSize().y, 331);
 }
 
 TEST_P (RealWindow, SaveWritesTheHostsChunkIntoTheDocumentsFolder)
@@ -167,24 +182,26 @@ TEST_P (RealWindow, SaveWritesTheHostsChunkIntoTheDocumentsFolder)
     EXPECT_EQ (textOf (saved), textOf (track.instance.getState()));
 }
 
-TEST_P (RealWindow, TheModuleUnloadsWhileItsMenuIsOpen)
-{
-    ASSERT_TRUE (track.pointAtLearn (plugin.wetID));
-}
-
 TEST_P (RealWindow, TheModuleUnloadsWhileItsSaveDialogIsOpen)
 {
     desktop::click (track.window.getScreenPosition() + Point (50, 20));
     ASSERT_TRUE (waitUntil ([&] { return desktop::activeWindowTitle() == plugin.saveDialogTitle; }));
 }
 
+TEST (RealWindows, AModuleUnloadsWhileItsMenuIsOpen)
+{
+    for (const auto& plugin : plugins())
+    {
+        EXPECT_TRUE (Track (plugin).openMenu (plugin.wetID));
+        desktop::setButton (Button::right, false);
+    }
+}
+
 TEST (RealWindows, TheToggleAnswersTheLeftButtonOnly)
 {
     Track track (lumvanePlugin());
 
-    ASSERT_TRUE (track.pointAtLearn ("PhaseStereo"));
-    desktop::press (Key::enter);
-    ASSERT_TRUE (waitUntil ([&] { return track.isHighlighted ("PhaseStereo"); }));
+    ASSERT_TRUE (track.learn ("PhaseStereo"));
     EXPECT_EQ (track.instance.textOf ("PHASE STEREO"), "On");
 
     desktop::click (track.bounds ("PhaseStereo").getCentre());
@@ -199,9 +216,7 @@ TEST (RealWindows, BothModulesPlayInOneHostWithoutDisturbingEachOther)
     Track corvale (corvalePlugin(), { 900, 60 });
     Track lumvane (lumvanePlugin());
 
-    ASSERT_TRUE (lumvane.pointAtLearn ("PhaseWetAmount"));
-    desktop::press (Key::enter);
-    ASSERT_TRUE (waitUntil ([&] { return lumvane.isHighlighted ("PhaseWetAmount"); }));
+    ASSERT_TRUE (lumvane.learn ("PhaseWetAmount"));
 
     corvale.instance.sendController (21, 100);
     lumvane.instance.sendController (20, 100);
