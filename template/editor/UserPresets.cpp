@@ -1,5 +1,7 @@
 #include "template/editor/UserPresets.h"
 
+#include "template/processor/StateChunk.h"
+
 namespace tessilant
 {
 namespace
@@ -49,8 +51,8 @@ juce::MemoryBlock readPresetFile (const juce::File& file)
 {
     juce::MemoryBlock chunk;
 
-    // The size of a chunk is an int.
-    if (file.getSize() <= std::numeric_limits<int>::max())
+    // A link to a device or a pipe has no size, and may have no end either.
+    if (const auto size = file.getSize(); size > 0 && size <= StateChunk::maximumBytes)
         file.loadFileAsData (chunk);
 
     return chunk;

@@ -12,7 +12,7 @@ juce::String presetFilePattern (const PresetConstants&);
 /** The presets in the folder itself, in natural order: "Patch 2" comes before "Patch 10". */
 juce::Array<juce::File> findUserPresets (const PresetConstants&);
 
-/** Empty or incomplete if the file cannot be read. */
+/** Empty or incomplete if the file cannot be read, and empty if it is too large for a chunk. */
 juce::MemoryBlock readPresetFile (const juce::File&);
 
 /** Replaces the file only once the whole chunk is on disk. After a failure the folder is as it was. */

@@ -1,6 +1,5 @@
 #include "template/processor/ChunkScreening.h"
 
-#include <set>
 #include <string_view>
 
 namespace tessilant
@@ -9,12 +8,13 @@ namespace
 {
 
 constexpr int maximumDepth = 64;
+constexpr int maximumNodes = 500'000; // Elements, attributes and CDATA sections: the framework allocates for each.
 constexpr juce::juce_wchar lastCodePoint = 0x10ffff, replacementCharacter = 0xfffd;
 
 // The framework's work grows with the square of the number of different names, and it copies an attribute's value
 // anew for each escape in it.
 constexpr size_t maximumForeignNames = 1024;
-constexpr std::int64_t maximumEscapesTimesLength = std::int64_t { 1 } << 31;
+constexpr std::int64_t maximumEscapesTimesLength = std::int64_t { 1 } << 29;
 
 /** Decodes up to the first zero, so that the result holds no broken or overlong character. */
 juce::String decode (const char* utf8, size_t numBytes)
@@ -32,7 +32,11 @@ juce::String decode (const char* utf8, size_t numBytes)
 class Screening
 {
 public:
-    explicit Screening (const juce::String& text) : input (text.getCharPointer()) {}
+    Screening (const juce::String& text, std::set<std::string> ownNames)
+        : input (text.getCharPointer()),
+          names (std::move (ownNames))
+    {
+    }
 
     bool document()
     {
@@ -69,7 +73,7 @@ private:
         skipBlanks();
 
         if (accept ("<![CDATA["))
-            return skipPast ("]]>");
+            return node() && skipPast ("]]>");
 
         if (accept ("</"))
         {
@@ -86,10 +90,10 @@ private:
 
     bool startTag()
     {
-        if (depth == maximumDepth || ! name())
+        if (depth == maximumDepth || ! node() || ! name())
             return false;
 
-        attributesInTag = 0;
+        size_t attributesInTag = 0;
 
         for (skipBlanks(); ! accept ("/>"); skipBlanks())
         {
@@ -99,7 +103,8 @@ private:
                 break;
             }
 
-            if (! attribute())
+            // Only by repeating itself can a tag have more attributes than there are names.
+            if (++attributesInTag > maximumNames || ! attribute())
                 return false;
         }
 
@@ -108,8 +113,7 @@ private:
 
     bool attribute()
     {
-        // Only by repeating itself can a tag have more attributes than there are names.
-        if (++attributesInTag > maximumNames || ! name())
+        if (! node() || ! name())
             return false;
 
         skipBlanks();
@@ -138,6 +142,8 @@ private:
         escapesTimesLength += escapes * length;
         return escapesTimesLength <= maximumEscapesTimesLength;
     }
+
+    bool node() { return ++nodes <= maximumNodes; }
 
     bool name()
     {
@@ -235,14 +241,11 @@ private:
     }
 
     juce::CharPointer_UTF8 input;
-    int depth = 0;
+    int depth = 0, nodes = 0;
     bool metInstruction = false;
-    size_t attributesInTag = 0;
     std::int64_t escapesTimesLength = 0;
 
-    // Saving may add any of our own names, so they are counted from the start.
-    std::set<std::string> names { "Parameters", "PARAM", "id", "value",  "MIDI_LEARN",
-                                  "MAPPING",    "CC",    "ID", "Domain", "Max" };
+    std::set<std::string> names;
     const size_t maximumNames = names.size() + maximumForeignNames;
 };
 
@@ -275,11 +278,11 @@ bool holdsWhatItAnnounces (const juce::XmlElement& element)
 
 } // namespace
 
-std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes)
+std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes, std::set<std::string> ownNames)
 {
     const auto text = decode (utf8, numBytes);
 
-    if (! Screening (text).document())
+    if (! Screening (text, std::move (ownNames)).document())
         return nullptr;
 
     auto root = juce::parseXML (text);

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <set>
+
 namespace tessilant
 {
 
@@ -12,8 +14,8 @@ namespace tessilant
     announces. So the text is screened first, and refused if it is not a complete document, nests deeper than 64 levels,
     has entities of its own, announces more data than it holds, or would stall the framework when read or written again.
 
-    Loading and saving a state never brings it closer to one of the limits, so what was accepted once stays accepted.
+    Saving may add any of the caller's own names, so they never count against the limit on different names.
 */
-std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes);
+std::unique_ptr<juce::XmlElement> parseScreenedXml (const char* utf8, size_t numBytes, std::set<std::string> ownNames);
 
 } // namespace tessilant

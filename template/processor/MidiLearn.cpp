@@ -4,16 +4,6 @@
 
 namespace tessilant
 {
-namespace
-{
-
-bool isReachable (int controllerNumber)
-{
-    return juce::isPositiveAndBelow (controllerNumber, sequenceControllerDomain);
-}
-
-} // namespace
-
 MidiLearn::MidiLearn (juce::AudioProcessorValueTreeState& parameterStore) : apvts (parameterStore) {}
 
 void MidiLearn::handle (ControllerEvent event)

@@ -22,4 +22,10 @@ struct MidiMapping
 /** By controller number. */
 using MidiMappings = std::map<int, MidiMapping>;
 
+/** A loaded table may also hold numbers that no controller has. */
+inline bool isReachable (int controllerNumber)
+{
+    return juce::isPositiveAndBelow (controllerNumber, sequenceControllerDomain);
+}
+
 } // namespace tessilant

@@ -9,8 +9,7 @@ namespace tessilant
 juce::String formatWholeNumber (float value);
 juce::String formatTwoDecimals (float value);
 
-/** True for "nan", which would pass every clamp, and for an exponent so long that it overflows the framework's reader.
- */
+/** True for "nan", which would pass every clamp, and for an exponent that would overflow the framework's reader. */
 bool isNotANumber (const juce::String& text);
 
 /** The number at the start of the text, or 0 if there is none. */

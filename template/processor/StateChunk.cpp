@@ -1,9 +1,8 @@
 #include "template/processor/StateChunk.h"
 
 #include "template/processor/ChunkScreening.h"
+#include "template/processor/ParameterIDs.h"
 #include "template/processor/ParameterText.h"
-
-#include <set>
 
 namespace tessilant
 {
@@ -13,13 +12,21 @@ namespace
 constexpr juce::uint32 magic = 0x21324356; // "VC2!"
 constexpr int headerBytes = 8;
 
+// What a load leaves behind goes into every later save. That save must load too, with every controller mapped by
+// then, so this leaves room for them below the limits on a chunk's bytes and nodes.
+constexpr size_t maximumKeptBytes = 512 * 1024;
+
 constexpr auto parameterTag = "PARAM", idAttribute = "id", valueAttribute = "value";
 constexpr auto midiLearnTag = "MIDI_LEARN", mappingTag = "MAPPING";
 constexpr auto numberAttribute = "CC", targetAttribute = "ID", domainAttribute = "Domain", maxAttribute = "Max";
 
+/** By parameter ID. */
+using ParameterValues = std::map<juce::String, float>;
+
 std::unique_ptr<juce::XmlElement> readXml (const char* bytes, int numBytes)
 {
-    if (bytes == nullptr || numBytes <= headerBytes || juce::ByteOrder::littleEndianInt (bytes) != magic)
+    if (bytes == nullptr || numBytes <= headerBytes || numBytes > StateChunk::maximumBytes
+        || juce::ByteOrder::littleEndianInt (bytes) != magic)
         return nullptr;
 
     const auto textBytes = static_cast<int> (juce::ByteOrder::littleEndianInt (bytes + 4));
@@ -27,7 +34,9 @@ std::unique_ptr<juce::XmlElement> readXml (const char* bytes, int numBytes)
     if (textBytes <= 0)
         return nullptr;
 
-    return parseScreenedXml (bytes + headerBytes, static_cast<size_t> (std::min (textBytes, numBytes - headerBytes)));
+    return parseScreenedXml (bytes + headerBytes, static_cast<size_t> (std::min (textBytes, numBytes - headerBytes)),
+                             { StateChunk::stateType, parameterTag, idAttribute, valueAttribute, midiLearnTag,
+                               mappingTag, numberAttribute, targetAttribute, domainAttribute, maxAttribute });
 }
 
 /** Empties the element and returns its children, less any text, for which a ValueTree has no place. */
@@ -45,6 +54,24 @@ std::vector<std::unique_ptr<juce::XmlElement>> takeChildren (juce::XmlElement& e
     }
 
     return children;
+}
+
+/** Adds a rough size to the total, and is false as soon as that is far too much to keep, which spares the work of
+    converting it. The rough size of a chunk that we wrote is never more than twice its keptBytes().
+*/
+bool mightBeKept (const juce::XmlElement& element, size_t& roughBytes)
+{
+    constexpr size_t bytesPerNode = 8;
+    roughBytes += bytesPerNode;
+
+    for (int i = element.getNumAttributes(); --i >= 0;)
+        roughBytes += bytesPerNode + element.getAttributeValue (i).getNumBytesAsUTF8();
+
+    for (const auto* child : element.getChildIterator())
+        if (! mightBeKept (*child, roughBytes))
+            return false;
+
+    return roughBytes <= 2 * maximumKeptBytes;
 }
 
 juce::ValueTree takeTree (juce::XmlElement& element)
@@ -79,24 +106,44 @@ void dropNotANumber (juce::ValueTree& child, const juce::AudioProcessorValueTree
             child.removeProperty (valueAttribute, nullptr);
 }
 
-/** The store brings a child up to date only when its parameter has moved, which a load need not have caused. */
-void writeCurrentValues (juce::XmlElement& root, const juce::AudioProcessorValueTreeState& apvts)
+/** The values that the store takes from a tree. It corrects a child only if the parameter moves, so the tree itself may
+    still lack a value, or hold one that is out of range.
+*/
+ParameterValues valuesIn (const juce::ValueTree& tree, const juce::AudioProcessorValueTreeState& apvts)
 {
-    std::set<juce::String> missing;
+    ParameterValues values;
 
-    for (const auto* parameter : apvts.processor.getParameters())
-        missing.insert (static_cast<const juce::RangedAudioParameter*> (parameter)->paramID);
+    for (const auto& id : parameterIDsOf (apvts.processor))
+        values[id] = std::numeric_limits<float>::quiet_NaN();
+
+    for (const auto& child : tree)
+        if (const auto entry = values.find (child[idAttribute].toString()); entry != values.end())
+            entry->second = child.getProperty (valueAttribute, std::numeric_limits<float>::quiet_NaN());
+
+    for (auto& [id, value] : values)
+    {
+        const auto& parameter = *apvts.getParameter (id);
+        value = parameter.convertFrom0to1 (std::isnan (value) ? parameter.getDefaultValue()
+                                                              : parameter.convertTo0to1 (value));
+    }
+
+    return values;
+}
+
+void writeValues (juce::XmlElement& root, const ParameterValues& values)
+{
+    auto missing = values;
 
     for (const auto* child : root.getChildIterator())
         if (child->getTagName() == parameterTag)
             missing.erase (child->getStringAttribute (idAttribute));
 
-    for (const auto& id : missing)
-        root.createNewChildElement (parameterTag)->setAttribute (idAttribute, id);
+    for (const auto& entry : missing)
+        root.createNewChildElement (parameterTag)->setAttribute (idAttribute, entry.first);
 
     for (auto* child : root.getChildIterator())
-        if (const auto* value = apvts.getRawParameterValue (child->getStringAttribute (idAttribute)))
-            child->setAttribute (valueAttribute, static_cast<double> (value->load()));
+        if (const auto entry = values.find (child->getStringAttribute (idAttribute)); entry != values.end())
+            child->setAttribute (valueAttribute, static_cast<double> (entry->second));
 }
 
 void writeMappings (juce::XmlElement& midiLearn, const MidiMappings& mappings)
@@ -113,6 +160,28 @@ void writeMappings (juce::XmlElement& midiLearn, const MidiMappings& mappings)
     }
 }
 
+void writeChunk (juce::MemoryBlock& destination,
+                 const juce::ValueTree& tree,
+                 const ParameterValues& values,
+                 const MidiMappings& mappings)
+{
+    const auto root = tree.createXml();
+    writeValues (*root, values);
+    writeMappings (*root->createNewChildElement (midiLearnTag), mappings);
+    juce::AudioProcessor::copyXmlToBinary (*root, destination);
+}
+
+/** The size of the chunk when it is written again, less all that playing can change: values and learnt controllers. */
+size_t keptBytes (const StateChunk& chunk, const juce::AudioProcessorValueTreeState& apvts)
+{
+    auto unreachable = chunk.mappings;
+    std::erase_if (unreachable, [] (const auto& entry) { return isReachable (entry.first); });
+
+    juce::MemoryBlock written;
+    writeChunk (written, chunk.parameters, valuesIn ({}, apvts), unreachable);
+    return written.getSize();
+}
+
 } // namespace
 
 std::optional<StateChunk>
@@ -127,6 +196,11 @@ StateChunk::read (const void* data, int numBytes, const juce::AudioProcessorValu
     root->setTagName (stateType);
 
     const auto children = takeChildren (*root);
+    size_t roughBytes = 0;
+
+    if (! mightBeKept (*root, roughBytes))
+        return std::nullopt;
+
     StateChunk chunk { juce::ValueTree::fromXml (*root), {} };
 
     for (const auto& element : children)
@@ -138,11 +212,17 @@ StateChunk::read (const void* data, int numBytes, const juce::AudioProcessorValu
         }
         else
         {
+            if (! mightBeKept (*element, roughBytes))
+                return std::nullopt;
+
             auto child = takeTree (*element);
             dropNotANumber (child, apvts);
             chunk.parameters.appendChild (child, nullptr);
         }
     }
+
+    if (keptBytes (chunk, apvts) > maximumKeptBytes)
+        return std::nullopt;
 
     return chunk;
 }
@@ -151,10 +231,9 @@ void StateChunk::write (juce::MemoryBlock& destination,
                         juce::AudioProcessorValueTreeState& apvts,
                         const MidiMappings& mappings)
 {
-    const auto root = apvts.copyState().createXml();
-    writeCurrentValues (*root, apvts);
-    writeMappings (*root->createNewChildElement (midiLearnTag), mappings);
-    juce::AudioProcessor::copyXmlToBinary (*root, destination);
+    // The values come from the copy, which is made under the store's lock. A load may be changing the live ones.
+    const auto tree = apvts.copyState();
+    writeChunk (destination, tree, valuesIn (tree, apvts), mappings);
 }
 
 } // namespace tessilant

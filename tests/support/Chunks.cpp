@@ -119,6 +119,11 @@ std::vector<NamedChunk> unacceptableChunks (const std::string& parameterID)
         { "200,000 different attributes", with ("<a" + manyAttributes (200000) + "/>") },
         { "200,000 equal attributes", with ("<a" + repeated (" b=''", 200000) + "/>") },
         { "500,000 escapes in one value", with ("<a b='" + repeated ("&lt;", 500000) + "'/>") },
+        { "too large, though it holds nothing", with (std::string (largestChunkBytes, ' ')) },
+        { "600,000 elements", with (midiLearn (repeated ("<a/>", 600000))) },
+        { "600,000 attributes", with (midiLearn (repeated ("<a" + manyAttributes (100) + "/>", 6000))) },
+        { "600,000 empty sections", with (repeated ("<![CDATA[]]>", 600000)) },
+        { "too much to keep", with ("<a b='" + std::string (600000, 'x') + "'/>") },
     };
 }
 

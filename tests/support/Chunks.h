@@ -6,6 +6,8 @@
 namespace tests
 {
 
+constexpr int largestChunkBytes = 8 * 1024 * 1024;
+
 juce::MemoryBlock chunkFromText (const std::string& text);
 
 /** The declaration, and the children inside the usual root. */

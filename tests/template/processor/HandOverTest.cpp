@@ -131,6 +131,32 @@ TEST_F (HandOver, NobodySeesHalfATableOrHalfALearn)
           expectWhole });
 }
 
+TEST_F (HandOver, ASaveHoldsTheParametersOfOneState)
+{
+    // Many children between the two parameters draw out both the load and the save.
+    const auto stateWith = [] (const char* value)
+    { return chunkWith (param (color, value) + repeated ("<a/>", 200) + param (wet, value)); };
+
+    const juce::MemoryBlock states[] = { stateWith ("0.0"), stateWith ("1.0") };
+    load (*processor, states[0]);
+
+    size_t loads = 0;
+    auto mixedSaves = 0;
+
+    race ([&] { load (*processor, states[++loads % 2]); }, { [&]
+                                                             {
+                                                                 for (int i = 0; i < 20; ++i)
+                                                                 {
+                                                                     const auto text = textOf (save (*processor));
+                                                                     mixedSaves +=
+                                                                         text.contains (param (color, "0.0").c_str())
+                                                                         != text.contains (param (wet, "0.0").c_str());
+                                                                 }
+                                                             } });
+
+    EXPECT_EQ (mixedSaves, 0);
+}
+
 TEST_F (HandOver, ALearnThatHasEndedIsInTheNextSave)
 {
     const std::jthread audioThread (

@@ -74,17 +74,24 @@ TEST_P (Processor, FlushesDenormalsAndRestoresTheControlRegister)
 {
     processor->prepareToPlay (48000.0, 512);
 
-    juce::AudioBuffer<double> tiny (2, 1);
-    tiny.clear();
-    tiny.setSample (0, 0, 1.0e-310);
-    auto single = noise<float> (2, 16);
+    // Fully dry, so that nothing but the flush can keep the sample from the output.
+    setValue (*processor, plugin.wetID, 0.0f);
 
-    const auto before = _mm_getcsr();
-    processor->processBlock (tiny, midi);
-    processor->processBlock (single, midi);
+    const auto expectFlushed = [this]<typename Sample> (Sample denormal)
+    {
+        juce::AudioBuffer<Sample> buffer (2, 1);
+        buffer.clear();
+        buffer.setSample (0, 0, denormal);
 
-    EXPECT_EQ (_mm_getcsr(), before);
-    EXPECT_EQ (tiny.getSample (0, 0), 0.0);
+        const auto before = _mm_getcsr();
+        processor->processBlock (buffer, midi);
+
+        EXPECT_EQ (_mm_getcsr(), before);
+        EXPECT_EQ (buffer.getSample (0, 0), Sample()) << sizeof (Sample) * 8 << " bits";
+    };
+
+    expectFlushed (1.0e-310);
+    expectFlushed (1.0e-40f);
 }
 
 TEST_P (Processor, StaysFiniteWhenAHostAutomatesWithNotANumber)
@@ -96,6 +103,7 @@ TEST_P (Processor, StaysFiniteWhenAHostAutomatesWithNotANumber)
         parameter->setValueNotifyingHost (std::numeric_limits<float>::quiet_NaN());
 
     EXPECT_TRUE (isFinite (play (noise<double> (2, 64))));
+    EXPECT_FALSE (textOf (save (*processor)).containsIgnoreCase ("nan"));
 }
 
 TEST_P (Processor, ABlockAllocatesNothing)

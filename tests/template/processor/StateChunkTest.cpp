@@ -62,7 +62,9 @@ TEST_F (StateChunk, KeepsTheLoadedOrderAndForeignChildrenAndFillsInTheRest)
 TEST_F (StateChunk, WritesEachParameterAsItIsAndNotAsItWasLoaded)
 {
     for (const auto* child : { "<PARAM id='PhaseWetAmount' value='7'/>", "<PARAM id='PhaseWetAmount' value='inf'/>",
-                               "<Other id='PhaseWetAmount' value='1'/>" })
+                               "<PARAM id='PhaseWetAmount' value='0.998'/>", "<Other id='PhaseWetAmount' value='1'/>",
+                               "<PARAM id='PhaseWetAmount' value='1' value='0'/>",
+                               "<PARAM id='PhaseWetAmount' value='0'/><Other id='PhaseWetAmount' value='1'/>" })
         EXPECT_TRUE (reloaded (chunkWith (child)).contains (param (wet, "1.0").c_str())) << child;
 }
 
@@ -101,10 +103,13 @@ TEST_F (StateChunk, UnusualButHarmlessChunksLoadAndSoDoesWhatIsWrittenAfterThem)
     announcingTooMuch[6] = 1;
     announcingTooMuch.setSize (announcingTooMuch.getSize() - 1);
 
-    std::string everyController, mostNames;
+    std::string everyController, eightControllers, mostNames;
 
     for (int number = 0; number < 16384; ++number)
         everyController += mapping (number, wet, 16384, 16383);
+
+    for (int number = 0; number < 8; ++number)
+        eightControllers += mapping (number, wet, 128, 127);
 
     for (int i = 0; i < 1024; ++i)
         mostNames += "<n" + std::to_string (i) + "/>";
@@ -115,6 +120,7 @@ TEST_F (StateChunk, UnusualButHarmlessChunksLoadAndSoDoesWhatIsWrittenAfterThem)
         { "many siblings", chunkWith (half + repeated ("<a></a><MIDI_LEARN/>", 20000)) },
         { "many names", chunkWith (half + mostNames) },
         { "every controller mapped", chunkWith (half + midiLearn (everyController)) },
+        { "a table from each of 10,000 saves", chunkWith (half + repeated (midiLearn (eightControllers), 10000)) },
         { "tags that are only text",
           chunkWith (half + "<a b=\"" + repeated ("<a>'", 100) + "\"/><!--" + repeated ("<a>", 100) + "-->") },
         { "text and layout",
@@ -134,6 +140,48 @@ TEST_F (StateChunk, UnusualButHarmlessChunksLoadAndSoDoesWhatIsWrittenAfterThem)
         load (*processor, chunkWith (""));
         EXPECT_TRUE (reloaded (chunkFromText (written.toStdString())) == written) << name;
     }
+}
+
+TEST_F (StateChunk, WhatIsWrittenAfterTheFullestChunkLoadsEvenWithEveryControllerLearnt)
+{
+    // Each of these is longer when it is written than when it was read.
+    const auto growing = repeated ("<a b='^^^^^^^^'/><a id='PhaseWetAmount'/>", 1000);
+    std::string unreachable;
+
+    for (int number = -1000; number < 0; ++number)
+        unreachable += "<M CC='" + std::to_string (number) + "' ID='PhaseColor'/>";
+
+    const auto loads = [&] (const juce::MemoryBlock& chunk)
+    {
+        load (*processor, chunkWith (""));
+        load (*processor, chunk);
+        return ! processor->midiLearn.getMappings().empty();
+    };
+
+    const auto padded = [&] (size_t bytes)
+    { return chunkWith (growing + "<a b='" + std::string (bytes, 'x') + "'/>" + midiLearn (unreachable)); };
+
+    size_t padding = 0;
+
+    for (size_t step = largestChunkBytes / 2; step > 0; step /= 2)
+        if (loads (padded (padding + step)))
+            padding += step;
+
+    ASSERT_TRUE (loads (padded (padding)));
+    ASSERT_FALSE (loads (padded (padding + 1)));
+
+    load (*processor, padded (padding));
+    auto mappings = processor->midiLearn.getMappings();
+
+    for (int number = 0; number < 16384; ++number)
+        mappings[number] = { wet, 16384, 16383 };
+
+    processor->midiLearn.setMappings (mappings);
+    setValue (*processor, wet, 0.33f);
+
+    const auto written = save (*processor);
+    ASSERT_TRUE (loads (written));
+    EXPECT_TRUE (save (*processor) == written);
 }
 
 struct MutatedChunks : ForEachPlugin
