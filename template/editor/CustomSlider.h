@@ -1,6 +1,7 @@
 #pragma once
 
 #include "template/editor/MidiLearnControl.h"
+#include "template/editor/ValueEditor.h"
 
 namespace tessilant
 {
@@ -23,7 +24,7 @@ private:
     const bool midiLearnEnabled;
 
     /** A child of the knob's parent, because it is wider than a small knob. */
-    juce::TextEditor valueEditor;
+    ValueEditor valueEditor;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (CustomSlider)
 };

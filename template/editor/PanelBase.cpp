@@ -29,16 +29,6 @@ void PanelBase::paint (juce::Graphics& g)
         g.drawImage (background, getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit);
 }
 
-void PanelBase::focusGained (FocusChangeType cause)
-{
-    // On Linux a window can hear that it has the focus only after a quick double click. JUCE then hands the focus back
-    // to the panel without telling the value editor, which would stay open and deaf.
-    if (cause == focusChangedDirectly)
-        for (auto* child : getChildren())
-            if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
-                child->grabKeyboardFocus();
-}
-
 int PanelBase::roundScaled (float scale, float value)
 {
     return juce::roundToInt (value * scale);

@@ -19,7 +19,6 @@ public:
     ~PanelBase() override;
 
     void paint (juce::Graphics&) override;
-    void focusGained (FocusChangeType) override;
 
     static int roundScaled (float scale, float value);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "template/editor/CustomResizer.h"
+#include "template/editor/FocusKeeper.h"
 #include "template/editor/PanelBase.h"
 #include "template/editor/PresetBar.h"
 #include "template/editor/SynthConstrainer.h"
@@ -33,6 +34,7 @@ private:
     juce::Label versionLabel;
     juce::SharedResourcePointer<juce::TooltipWindow> tooltipWindow;
     juce::SharedResourcePointer<WineRepainter> wineRepainter;
+    FocusKeeper focusKeeper { *this };
     PresetBar presetBar;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)

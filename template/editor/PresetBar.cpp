@@ -2,6 +2,7 @@
 
 #include "template/editor/FactoryPresets.h"
 #include "template/editor/UserPresets.h"
+#include "template/processor/ParameterIDs.h"
 
 #include <CommonAssets.h>
 
@@ -10,7 +11,7 @@ namespace tessilant
 namespace
 {
 
-constexpr int nothingSelected = 0, firstFactoryItemID = 1, firstUserItemID = 100;
+constexpr int firstFactoryItemID = 1, firstUserItemID = 100;
 
 } // namespace
 
@@ -18,7 +19,7 @@ PresetBar::PresetBar (PluginProcessor& owner, const PresetConstants& presetConst
     : processor (owner),
       constants (presetConstants)
 {
-    for (const auto& id : parameterIDs())
+    for (const auto& id : parameterIDsOf (processor))
         processor.apvts.addParameterListener (id, this);
 
     if (const auto icon =
@@ -37,7 +38,7 @@ PresetBar::PresetBar (PluginProcessor& owner, const PresetConstants& presetConst
 
 PresetBar::~PresetBar()
 {
-    for (const auto& id : parameterIDs())
+    for (const auto& id : parameterIDsOf (processor))
         processor.apvts.removeParameterListener (id, this);
 }
 
@@ -60,11 +61,32 @@ void PresetBar::refreshPresetList()
 
     for (int i = 0; i < userPresetFiles.size(); ++i)
         presetBox.addItem (userPresetFiles[i].getFileNameWithoutExtension(), firstUserItemID + i);
+
+    for (juce::PopupMenu::MenuItemIterator items (*presetBox.getRootMenu()); items.next();)
+    {
+        items.getItem().action = [bar = safeThis, id = items.getItem().itemID]
+        {
+            if (bar != nullptr)
+                bar.getComponent()->chooseFromList (id);
+        };
+    }
+}
+
+/** By itself the box would not report a click on the item that is already selected. */
+void PresetBar::chooseFromList (int itemID)
+{
+    presetBox.setSelectedId (nothingSelected, juce::dontSendNotification);
+    presetBox.setSelectedId (itemID, juce::sendNotificationSync);
+
+    // On Linux the list took the focus, and would leave it to the host's window.
+    if (presetBox.isShowing())
+        presetBox.grabKeyboardFocus();
 }
 
 void PresetBar::loadSelectedPreset()
 {
     const auto id = presetBox.getSelectedId();
+    loadedItemID = id;
 
     if (id < firstFactoryItemID)
         return;
@@ -118,22 +140,13 @@ void PresetBar::parameterChanged (const juce::String&, float)
 
 void PresetBar::showAsEdited()
 {
-    if (presetBox.getSelectedId() == nothingSelected)
+    // The box reports a choice some time after it was made, and until then the choice must stay selected.
+    if (loadedItemID == nothingSelected || loadedItemID != presetBox.getSelectedId())
         return;
 
+    loadedItemID = nothingSelected;
     presetBox.setTextWhenNothingSelected (presetBox.getText());
     presetBox.setSelectedId (nothingSelected, juce::dontSendNotification);
-}
-
-juce::StringArray PresetBar::parameterIDs() const
-{
-    juce::StringArray ids;
-
-    for (const auto* parameter : processor.getParameters())
-        if (const auto* withID = dynamic_cast<const juce::AudioProcessorParameterWithID*> (parameter))
-            ids.add (withID->paramID);
-
-    return ids;
 }
 
 } // namespace tessilant

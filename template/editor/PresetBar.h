@@ -7,8 +7,8 @@ namespace tessilant
 
 /** The Save button and the preset box in the top bar.
 
-    Once a parameter changes, the chosen preset's name stays in the box, dimmed, with no item selected, so that
-    choosing the same preset again reloads it.
+    Once a parameter changes, the chosen preset's name stays in the box, dimmed, with no item selected. Every
+    choice loads, also that of the same preset again.
 */
 class PresetBar final : public juce::Component, private juce::AudioProcessorValueTreeState::Listener
 {
@@ -19,7 +19,10 @@ public:
     void resized() override;
 
 private:
+    static constexpr int nothingSelected = 0;
+
     void refreshPresetList();
+    void chooseFromList (int itemID);
     void loadSelectedPreset();
     void sauvegarderPatch();
     void savePresetAs (const juce::File&);
@@ -27,8 +30,6 @@ private:
     /** Any thread, the audio thread too. Only reads presetLoading and posts a call to the message thread. */
     void parameterChanged (const juce::String& parameterID, float newValue) override;
     void showAsEdited();
-
-    juce::StringArray parameterIDs() const;
 
     std::atomic<bool> presetLoading { false };
     PluginProcessor& processor;
@@ -40,6 +41,7 @@ private:
     juce::DrawableButton saveButton { "Save", juce::DrawableButton::ImageFitted };
     juce::ComboBox presetBox;
     juce::Array<juce::File> userPresetFiles;
+    int loadedItemID = nothingSelected; ///< From its load until the first edit.
 
     /** Closes with the window, or it could outlive the module. Last, because closing it runs pending messages. */
     std::unique_ptr<juce::FileChooser> saveDialog;

@@ -16,6 +16,7 @@ enum class Key
 {
     enter,
     escape,
+    down,
     selectAll,
     zoomIn,
     zoomOut

@@ -41,7 +41,7 @@ void click (juce::Point<int> position, Button button, int times)
 
 void press (Key key)
 {
-    constexpr const char* names[] = { "Return", "Escape", "ctrl+a", "ctrl+equal", "ctrl+minus" };
+    constexpr const char* names[] = { "Return", "Escape", "Down", "ctrl+a", "ctrl+equal", "ctrl+minus" };
     xdotool ({ "key", names[static_cast<int> (key)] });
 }
 

@@ -62,8 +62,8 @@ void click (juce::Point<int> position, Button button, int times)
 
 void press (Key key)
 {
-    constexpr WORD virtualKeys[] = { VK_RETURN, VK_ESCAPE, 'A', VK_OEM_PLUS, VK_OEM_MINUS };
-    const auto withCtrl = key != Key::enter && key != Key::escape;
+    constexpr WORD virtualKeys[] = { VK_RETURN, VK_ESCAPE, VK_DOWN, 'A', VK_OEM_PLUS, VK_OEM_MINUS };
+    const auto withCtrl = key == Key::selectAll || key == Key::zoomIn || key == Key::zoomOut;
 
     if (withCtrl)
         setKey (VK_CONTROL, true);

@@ -105,7 +105,9 @@ void Instance::deactivate()
 }
 
 template <typename Sample>
-void Instance::process (juce::AudioBuffer<Sample>& buffer)
+void Instance::processOnThisThread (juce::AudioBuffer<Sample>& buffer,
+                                    ParameterChanges& changes,
+                                    ParameterChanges& reported) const
 {
     constexpr auto isDouble = std::is_same_v<Sample, double>;
     auto** channels = const_cast<Sample**> (buffer.getArrayOfWritePointers());
@@ -118,19 +120,24 @@ void Instance::process (juce::AudioBuffer<Sample>& buffer)
     else
         bus.channelBuffers32 = channels;
 
-    ParameterChanges reported;
-
     vst::ProcessData data;
     data.symbolicSampleSize = isDouble ? vst::kSample64 : vst::kSample32;
     data.numSamples = buffer.getNumSamples();
     data.numInputs = data.numOutputs = 1;
     data.inputs = data.outputs = &bus;
-    data.inputParameterChanges = &pendingChanges;
+    data.inputParameterChanges = &changes;
     data.outputParameterChanges = &reported;
 
+    require (processor->process (data) == kResultOk, "the plug-in refused a block");
+}
+
+template <typename Sample>
+void Instance::process (juce::AudioBuffer<Sample>& buffer)
+{
+    ParameterChanges reported;
+
     // A plug-in takes other paths when its audio thread is also the message thread, which in a real host it is not.
-    const auto result = std::async (std::launch::async, [&] { return processor->process (data); }).get();
-    require (result == kResultOk, "the plug-in refused a block");
+    std::async (std::launch::async, [&] { processOnThisThread (buffer, pendingChanges, reported); }).get();
 
     pendingChanges.queues.clear();
     pendingControllers = 0;
@@ -140,6 +147,7 @@ void Instance::process (juce::AudioBuffer<Sample>& buffer)
             controller->setParamNormalized (queue.id, queue.points.back().second);
 }
 
+template void Instance::processOnThisThread (juce::AudioBuffer<float>&, ParameterChanges&, ParameterChanges&) const;
 template void Instance::process (juce::AudioBuffer<float>&);
 template void Instance::process (juce::AudioBuffer<double>&);
 

@@ -36,6 +36,10 @@ public:
     template <typename Sample>
     void process (juce::AudioBuffer<Sample>&);
 
+    /** The exception: for an audio thread that runs beside the message thread, and brings changes of its own. */
+    template <typename Sample>
+    void processOnThisThread (juce::AudioBuffer<Sample>&, ParameterChanges& changes, ParameterChanges& reported) const;
+
     void automate (const juce::String& title, double value);
     void sendController (int number, int value, int channel = 0);
 

@@ -144,7 +144,12 @@ TEST_F (Controls, TypedEntryIsCentredOnTheKnobAndCanBeAbandoned)
 
     const std::function<void (juce::TextEditor&)> exits[] = {
         [] (auto& field) { field.keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); },
-        [] (auto& field) { field.focusLost (juce::Component::focusChangedDirectly); },
+        [] (auto& field)
+        {
+            // As when the user turns to another window.
+            juce::Component::unfocusAllComponents();
+            field.focusLost (juce::Component::focusChangedDirectly);
+        },
     };
 
     for (const auto& leave : exits)

@@ -142,6 +142,26 @@ TEST_P (PresetBar, AnEditDimsTheNameAndChoosingItAgainReloads)
     }
 }
 
+TEST_P (PresetBar, AnEditJustBeforeAChoiceDoesNotSwallowIt)
+{
+    addPreset ("Mine", "0.25");
+    reopen();
+    choose (1);
+
+    // Once after another preset, and once after itself with its name dimmed.
+    for (int round = 0; round < 2; ++round)
+    {
+        setValue (*processor, plugin.wetID, 0.9f);
+        presetBox().setSelectedId (100, juce::sendNotificationAsync);
+        runPostedCalls();
+        EXPECT_EQ (valueOf (*processor, plugin.wetID), 0.25f);
+        EXPECT_EQ (presetBox().getSelectedId(), 100);
+
+        setValue (*processor, plugin.wetID, 0.8f);
+        runPostedCalls();
+    }
+}
+
 TEST_P (PresetBar, VanishedAndUnreadableFilesChangeNothing)
 {
     const auto deleted = addPreset ("1", "0"), nowAFolder = addPreset ("2", "0");
@@ -241,6 +261,16 @@ TEST_F (PresetFile, IsReplacedWholeButNeverByNothing)
 
     tessilant::writePresetFile (file, chunkWith ("<New/>"));
     expectOnly (chunkWith ("<New/>"));
+}
+
+TEST_F (PresetFile, IsNotReadIfItIsTooLargeForAChunk)
+{
+    const juce::MemoryBlock largest (largestChunkBytes, true);
+    tessilant::writePresetFile (file, largest);
+    EXPECT_TRUE (tessilant::readPresetFile (file) == largest);
+
+    ASSERT_TRUE (file.appendText ("x"));
+    EXPECT_TRUE (tessilant::readPresetFile (file).isEmpty());
 }
 
 #if JUCE_LINUX

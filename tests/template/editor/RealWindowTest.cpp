@@ -4,6 +4,8 @@
 #include "tests/support/Plugins.h"
 #include "tools/host/PluginWindow.h"
 
+#include <thread>
+
 namespace tests
 {
 namespace
@@ -12,6 +14,14 @@ namespace
 using desktop::Button;
 using desktop::Key;
 using Point = juce::Point<int>;
+
+constexpr Point saveButton { 50, 20 }, presetBox { 250, 20 }, barePanel { 300, 80 };
+
+/** A menu ignores the clicks of its first moments. */
+void waitUntilMenuListens()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+}
 
 /** A built module on a track, with its window on the screen. */
 struct Track
@@ -32,22 +42,27 @@ struct Track
         EXPECT_TRUE (waitUntil ([&] { return desktop::pixelAt (knobCentre).getBrightness() > 0.9f; }));
     }
 
+    Point onScreen (Point inWindow) const { return window.getScreenPosition() + inWindow; }
+
     /** On the screen, at the default size. */
     Bounds bounds (const juce::String& id) const
     {
         const auto index = std::ranges::find (plugin.controlIDs, id) - plugin.controlIDs.begin();
-        return plugin.layouts[0].children[static_cast<size_t> (index)] + window.getScreenPosition() + Point (0, 40);
+        return plugin.layouts[0].children[static_cast<size_t> (index)] + onScreen ({ 0, 40 });
     }
 
     /** Leaves the right button down: when it is let go, a slow machine takes that for a choice. */
     [[nodiscard]] bool openMenu (const char* id) const
     {
-        const juce::Colour menuColour (0xff323e44);
-        const auto centre = bounds (id).getCentre();
-
-        desktop::moveMouse (centre);
+        desktop::moveMouse (bounds (id).getCentre());
         desktop::setButton (Button::right, true);
-        return waitUntil ([&] { return desktop::pixelAt (centre + Point (8, 35)) == menuColour; });
+        return waitUntil ([&] { return showsMenu (id); });
+    }
+
+    bool showsMenu (const char* id) const
+    {
+        const juce::Colour menuColour (0xff323e44);
+        return desktop::pixelAt (bounds (id).getCentre() + Point (8, 35)) == menuColour;
     }
 
     /** Chooses the first item of the control's menu, and waits for the highlight. */
@@ -73,6 +88,49 @@ struct Track
     bool isHighlighted (const char* id) const
     {
         return desktop::pixelAt (bounds (id).getTopLeft() + Point (1, 1)) == juce::Colours::orange;
+    }
+
+    /** Opens the preset box, and clicks one row of its list. */
+    [[nodiscard]] bool choosePreset (int row) const
+    {
+        constexpr int firstRowCentre = 51, rowHeight = 28;
+        const auto item = onScreen ({ 280, firstRowCentre + row * rowHeight });
+        const auto listIsClosed = [item, closed = desktop::pixelAt (item)]
+        { return desktop::pixelAt (item) == closed; };
+
+        desktop::click (onScreen (presetBox));
+
+        if (! waitUntil (std::not_fn (listIsClosed)))
+            return false;
+
+        waitUntilMenuListens();
+        return repeatUntil ([&] { desktop::click (item); }, listIsClosed);
+    }
+
+    bool presetNameIsDimmed() const
+    {
+        for (int x = 112; x < 150; ++x)
+            if (desktop::pixelAt (onScreen ({ x, presetBox.y })).getBrightness() > 0.7f)
+                return false;
+
+        return true;
+    }
+
+    /** Plays until the thread is destroyed, and moves the parameter in every block. */
+    [[nodiscard]] std::jthread playAndAutomate (const char* id) const
+    {
+        return std::jthread (
+            [this, hostID = instance.infoOf (plugin.parameter (id).title).id] (std::stop_token stop)
+            {
+                for (int block = 0; ! stop.stop_requested(); ++block)
+                {
+                    auto buffer = noise<float> (2, 64);
+                    host::ParameterChanges changes, reported;
+                    changes.add (hostID, 0, (block % 10) / 10.0);
+                    instance.processOnThisThread (buffer, changes, reported);
+                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                }
+            });
     }
 
     std::vector<float> play()
@@ -116,30 +174,6 @@ TEST_P (RealWindow, AKnobLearnsAControllerFromEndToEnd)
     EXPECT_TRUE (textOf (track.instance.getState()).contains (mapping (20, plugin.wetID, 128, 100).c_str()));
 }
 
-TEST_P (RealWindow, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
-{
-    const auto centre = track.bounds (plugin.wetID).getCentre();
-    const auto fieldIs = [&] (bool open)
-    { return waitUntil ([&] { return (desktop::pixelAt (centre - Point (0, 10)).getBrightness() < 0.5f) == open; }); };
-
-    for (const auto commit : { false, true })
-    {
-        desktop::click (centre, Button::left, 2);
-        ASSERT_TRUE (fieldIs (true));
-
-        desktop::press (Key::selectAll);
-        desktop::typeDigits ("45");
-
-        if (commit)
-            desktop::press (Key::enter);
-        else
-            desktop::click (track.window.getScreenPosition() + Point (300, 80));
-
-        ASSERT_TRUE (fieldIs (false));
-        EXPECT_EQ (track.wetText(), commit ? "45.00 %" : plugin.parameter (plugin.wetID).defaultText);
-    }
-}
-
 TEST_P (RealWindow, TheZoomKeysAndTheGripAskTheHostForANewSize)
 {
     const auto widthBecomes = [&] (int width)
@@ -149,7 +183,7 @@ TEST_P (RealWindow, TheZoomKeysAndTheGripAskTheHostForANewSize)
 
     const auto focusAndZoomIn = [&]
     {
-        desktop::click (track.window.getScreenPosition() + Point (300, 80));
+        desktop::click (track.onScreen (barePanel));
         desktop::press (Key::zoomIn);
     };
 
@@ -173,7 +207,7 @@ TEST_P (RealWindow, SaveWritesTheHostsChunkIntoTheDocumentsFolder)
     const auto file = plugin.presetFolder().getChildFile (desktop::presetName() + plugin.extension);
     plugin.presetFolder().deleteRecursively();
 
-    desktop::click (track.window.getScreenPosition() + Point (50, 20));
+    desktop::click (track.onScreen (saveButton));
     ASSERT_TRUE (desktop::answerSaveDialog (plugin.saveDialogTitle, file.getFileName()));
     ASSERT_TRUE (waitUntil ([&] { return file.existsAsFile(); }));
 
@@ -184,8 +218,113 @@ TEST_P (RealWindow, SaveWritesTheHostsChunkIntoTheDocumentsFolder)
 
 TEST_P (RealWindow, TheModuleUnloadsWhileItsSaveDialogIsOpen)
 {
-    desktop::click (track.window.getScreenPosition() + Point (50, 20));
+    desktop::click (track.onScreen (saveButton));
     ASSERT_TRUE (waitUntil ([&] { return desktop::activeWindowTitle() == plugin.saveDialogTitle; }));
+}
+
+/** For the tests that open their windows themselves. */
+struct RealSession : ForEachPlugin
+{
+};
+
+RUN_FOR_EACH_PLUGIN (RealSession);
+
+TEST_P (RealSession, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
+{
+    std::map<std::string, std::function<void (Track&)>> earlierControls {
+        { "none", [] (Track&) {} },
+        { "the preset box", [] (Track& track) { EXPECT_TRUE (track.choosePreset (0)); } },
+    };
+
+    if (plugin.product == lumvanePlugin().product)
+        earlierControls["the toggle"] = [] (Track& track)
+        { desktop::click (track.bounds ("PhaseStereo").getCentre()); };
+
+    for (const auto& [name, useEarlierControl] : earlierControls)
+    {
+        SCOPED_TRACE ("earlier control: " + name);
+        Track track (plugin);
+        const auto playing = track.playAndAutomate (plugin.parameters[0].id);
+
+        const auto centre = track.bounds (plugin.wetID).getCentre();
+        const auto fieldIs = [&] (bool open)
+        {
+            // The knob's pointer can darken one of the two places, but not both.
+            const auto isDark = [&] (int x)
+            { return desktop::pixelAt (centre + Point (x, -10)).getBrightness() < 0.5f; };
+            return waitUntil ([&] { return (isDark (-20) && isDark (20)) == open; });
+        };
+
+        for (const auto& [digits, clickInside, commit] :
+             { std::tuple ("45", false, true), { "12", false, false }, { "78", true, true } })
+        {
+            useEarlierControl (track);
+            desktop::click (centre, Button::left, 2);
+            ASSERT_TRUE (fieldIs (true));
+            const auto before = track.wetText();
+
+            if (clickInside)
+                desktop::click (centre + Point (25, 0));
+
+            desktop::press (Key::selectAll);
+            desktop::typeDigits (digits);
+
+            if (commit)
+                desktop::press (Key::enter);
+            else
+                desktop::click (track.onScreen (barePanel));
+
+            ASSERT_TRUE (fieldIs (false)) << digits;
+            EXPECT_EQ (track.wetText(), commit ? juce::String (digits) + ".00 %" : before);
+        }
+    }
+}
+
+TEST_P (RealSession, EveryChosenPresetLoadsWhetherOrNotTheHostAutomates)
+{
+    // One parameter tells the presets apart. These are its values in the rows of the list.
+    const auto* const id = plugin.parameters[0].id;
+    std::vector<std::string> values;
+
+    for (const auto& name : plugin.factoryItems)
+        values.push_back (std::ranges::find (plugin.factoryPresets, name, &FactoryPreset::name)
+                              ->valuesByAscendingID[static_cast<size_t> (plugin.ascendingIDs().indexOf (id))]);
+
+    const auto userRow = static_cast<int> (values.size());
+    const auto file = plugin.presetFolder().getChildFile (juce::String ("Mine") + plugin.extension);
+    const auto userChunk = chunkWith (param (id, values.emplace_back ("0.5")));
+    plugin.presetFolder().deleteRecursively();
+    ASSERT_TRUE (file.create() && file.replaceWithData (userChunk.getData(), userChunk.getSize()));
+
+    Track track (plugin);
+    desktop::click (track.onScreen (barePanel));
+
+    for (const auto automated : { false, true })
+    {
+        const auto playing = automated ? track.playAndAutomate (plugin.wetID) : std::jthread();
+
+        const auto expectLoad = [&] (int row, const std::function<void()>& choose)
+        {
+            SCOPED_TRACE (testing::Message() << "row " << row << (automated ? ", automated" : ", at rest"));
+            const auto state = [&] { return textOf (track.instance.getState()); };
+
+            // A mapping is no edit, and yet shows whether the same preset was loaded again.
+            const auto mapped = midiLearn (mapping (7, id, 128, 100));
+            track.instance.setState (chunkFromText (state().replace ("<MIDI_LEARN/>", mapped).toStdString()));
+            ASSERT_TRUE (state().contains (mapped.c_str()));
+
+            choose();
+            ASSERT_TRUE (waitUntil ([&] { return state().contains ("<MIDI_LEARN/>"); }));
+            EXPECT_TRUE (state().contains (param (id, values[static_cast<size_t> (row)]).c_str())) << state();
+            EXPECT_TRUE (waitUntil ([&] { return track.presetNameIsDimmed() == automated; }));
+        };
+
+        for (const auto row : { userRow, userRow, 0, userRow - 1 })
+            expectLoad (row, [&] { EXPECT_TRUE (track.choosePreset (row)); });
+
+        // A dimmed name is no selection, so from there the key starts at the top.
+        expectLoad (automated ? 0 : userRow, [] { desktop::press (Key::down); });
+    }
 }
 
 TEST (RealWindows, AModuleUnloadsWhileItsMenuIsOpen)
@@ -200,11 +339,20 @@ TEST (RealWindows, AModuleUnloadsWhileItsMenuIsOpen)
 TEST (RealWindows, TheToggleAnswersTheLeftButtonOnly)
 {
     Track track (lumvanePlugin());
+    const auto centre = track.bounds ("PhaseStereo").getCentre();
+
+    // A button acts only when it is let go inside, so this must be over the toggle, but beside its menu.
+    ASSERT_TRUE (track.openMenu ("PhaseStereo"));
+    desktop::moveMouse (centre - Point (40, 0));
+    desktop::setButton (Button::right, false);
+    waitUntilMenuListens();
+    desktop::click (track.onScreen (barePanel));
+    ASSERT_TRUE (waitUntil ([&] { return ! track.showsMenu ("PhaseStereo"); }));
 
     ASSERT_TRUE (track.learn ("PhaseStereo"));
     EXPECT_EQ (track.instance.textOf ("PHASE STEREO"), "On");
 
-    desktop::click (track.bounds ("PhaseStereo").getCentre());
+    desktop::click (centre);
     EXPECT_TRUE (waitUntil ([&] { return track.instance.textOf ("PHASE STEREO") == "Off"; }));
 }
 
