@@ -32,6 +32,22 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     target_link_options(framework INTERFACE LINKER:--gc-sections)
 endif()
 
+# MinGW links x87 versions of some mathematical functions, which nearly double the phaser's cost. An import library
+# that comes before the default libraries takes them from Windows instead.
+if(MINGW)
+    set(definitions ${CMAKE_CURRENT_LIST_DIR}/SystemMathematics.def)
+    set(import_library ${CMAKE_CURRENT_BINARY_DIR}/libSystemMathematics.a)
+
+    add_custom_command(OUTPUT ${import_library}
+        COMMAND ${CMAKE_DLLTOOL} --input-def ${definitions} --output-lib $<PATH:GET_FILENAME,${import_library}>
+        DEPENDS ${definitions}
+        VERBATIM)
+
+    add_custom_target(system_mathematics DEPENDS ${import_library})
+    add_dependencies(framework system_mathematics)
+    target_link_libraries(framework INTERFACE ${import_library})
+endif()
+
 # Debian's JUCE has had its own copies of the image libraries taken out.
 if(NOT EXISTS ${JUCE_MODULES_DIR}/juce_graphics/image_formats/pnglib)
     find_package(PNG REQUIRED)
