@@ -17,6 +17,13 @@ void CustomButton::mouseDown (const juce::MouseEvent& event)
         juce::TextButton::mouseDown (event);
 }
 
+void CustomButton::mouseDrag (const juce::MouseEvent& event)
+{
+    // If the menu closes while the right button is held, this would press the button.
+    if (! event.mods.isRightButtonDown())
+        juce::TextButton::mouseDrag (event);
+}
+
 void CustomButton::paintOverChildren (juce::Graphics& g)
 {
     paintLearnHighlight (g);

@@ -12,6 +12,7 @@ public:
     CustomButton (PluginProcessor&, const juce::String& id);
 
     void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
     void paintOverChildren (juce::Graphics&) override;
 
 private:

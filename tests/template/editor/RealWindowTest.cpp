@@ -17,12 +17,6 @@ using Point = juce::Point<int>;
 
 constexpr Point saveButton { 50, 20 }, presetBox { 250, 20 }, barePanel { 300, 80 };
 
-/** A menu ignores the clicks of its first moments. */
-void waitUntilMenuListens()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
-}
-
 /** A built module on a track, with its window on the screen. */
 struct Track
 {
@@ -103,7 +97,8 @@ struct Track
         if (! waitUntil (std::not_fn (listIsClosed)))
             return false;
 
-        waitUntilMenuListens();
+        // A menu ignores the clicks of its first moments.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
         return repeatUntil ([&] { desktop::click (item); }, listIsClosed);
     }
 
@@ -341,13 +336,11 @@ TEST (RealWindows, TheToggleAnswersTheLeftButtonOnly)
     Track track (lumvanePlugin());
     const auto centre = track.bounds ("PhaseStereo").getCentre();
 
-    // A button acts only when it is let go inside, so this must be over the toggle, but beside its menu.
+    // A button acts only when it is let go inside, and the open menu shields it. So the menu is closed first.
     ASSERT_TRUE (track.openMenu ("PhaseStereo"));
+    ASSERT_TRUE (repeatUntil ([] { desktop::press (Key::escape); }, [&] { return ! track.showsMenu ("PhaseStereo"); }));
     desktop::moveMouse (centre - Point (40, 0));
     desktop::setButton (Button::right, false);
-    waitUntilMenuListens();
-    desktop::click (track.onScreen (barePanel));
-    ASSERT_TRUE (waitUntil ([&] { return ! track.showsMenu ("PhaseStereo"); }));
 
     ASSERT_TRUE (track.learn ("PhaseStereo"));
     EXPECT_EQ (track.instance.textOf ("PHASE STEREO"), "On");
