@@ -17,6 +17,7 @@ public:
     {
         window.addMouseListener (this, true);
     }
+
     ~FocusKeeper() override { window.removeMouseListener (this); }
 
 private:

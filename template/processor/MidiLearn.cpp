@@ -4,6 +4,7 @@
 
 namespace tessilant
 {
+
 MidiLearn::MidiLearn (juce::AudioProcessorValueTreeState& parameterStore) : apvts (parameterStore) {}
 
 void MidiLearn::handle (ControllerEvent event)
