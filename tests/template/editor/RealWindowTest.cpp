@@ -92,14 +92,16 @@ struct Track
         const auto listIsClosed = [item, closed = desktop::pixelAt (item)]
         { return desktop::pixelAt (item) == closed; };
 
-        desktop::click (onScreen (presetBox));
+        // In its first moments a menu ignores clicks. On a busy machine Wine may also move its shadow, which closes it.
+        const auto openList = [&]
+        {
+            desktop::click (onScreen (presetBox));
+            std::ignore = waitUntil (std::not_fn (listIsClosed), 3000.0);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+        };
 
-        if (! waitUntil (std::not_fn (listIsClosed)))
-            return false;
-
-        // A menu ignores the clicks of its first moments.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
-        return repeatUntil ([&] { desktop::click (item); }, listIsClosed);
+        return repeatUntil (openList, std::not_fn (listIsClosed))
+               && repeatUntil ([&] { desktop::click (item); }, listIsClosed);
     }
 
     bool presetNameIsDimmed() const
