@@ -18,11 +18,22 @@ struct FailOnAssertion final : juce::Logger
 };
 
 /** The tests write and delete presets, so they run only where scripts/headless has marked the documents as theirs. */
-bool documentsAreOurs()
+juce::File markInDocuments()
 {
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-    return documents.getChildFile ("disposable-test-documents").exists();
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile ("disposable-test-documents");
 }
+
+/** Lists the tests in that mark as they start, so that scripts/headless can name one that never ends. */
+struct ListStartedTests final : testing::EmptyTestEventListener
+{
+    void OnTestStart (const testing::TestInfo& test) override
+    {
+        mark.appendText (juce::String (test.test_suite_name()) + "." + test.name() + "\n", false, false, "\n");
+    }
+
+    const juce::File mark = markInDocuments();
+};
 
 } // namespace
 
@@ -30,12 +41,13 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
 
-    if (! documentsAreOurs())
+    if (! markInDocuments().exists())
     {
         std::cerr << "Run the tests through scripts/headless, which gives them a display and a documents folder.\n";
         return 2;
     }
 
+    testing::UnitTest::GetInstance()->listeners().Append (new ListStartedTests());
     host::tolerateWindowSystemErrors();
 
     const FailOnAssertion failOnAssertion;
