@@ -9,7 +9,7 @@ namespace
 {
 
 /** The message loop runs meanwhile, so that the windows see the events one by one. */
-juce::String xdotool (juce::StringArray arguments)
+juce::String xdotool (juce::StringArray arguments, bool mayFail = false)
 {
     arguments.insert (0, "xdotool");
     juce::ChildProcess process;
@@ -17,6 +17,9 @@ juce::String xdotool (juce::StringArray arguments)
     if (! process.start (arguments, juce::ChildProcess::wantStdOut)
         || ! waitUntil ([&] { return ! process.isRunning(); }))
         throw std::runtime_error ("xdotool did not run");
+
+    if (process.getExitCode() != 0 && ! mayFail)
+        throw std::runtime_error ("the input was not delivered: " + arguments.joinIntoString (" ").toStdString());
 
     return process.readAllProcessOutput().trim();
 }
@@ -62,7 +65,8 @@ juce::Colour pixelAt (juce::Point<int> position)
 
 juce::String activeWindowTitle()
 {
-    return xdotool ({ "getactivewindow", "getwindowname" });
+    // It fails while no window is active.
+    return xdotool ({ "getactivewindow", "getwindowname" }, true);
 }
 
 void enterFileName (const juce::String& name)

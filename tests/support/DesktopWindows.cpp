@@ -8,13 +8,19 @@ namespace tests::desktop
 namespace
 {
 
-void send (INPUT input)
+void send (INPUT input, bool isPress)
 {
-    SendInput (1, &input, sizeof (input));
+    // A move or a release may fall outside our windows, but every press is meant for one of them.
+    if (SendInput (1, &input, sizeof (input)) != 1
+        || (isPress && HIWORD (GetQueueStatus (QS_KEY | QS_MOUSEBUTTON)) == 0))
+        throw std::runtime_error ("the input was not delivered to any of our windows");
+}
 
-    // Input waits behind posted messages, so the loop runs until it has nothing left.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-    std::ignore = waitUntil ([] { return HIWORD (GetQueueStatus (QS_KEY | QS_MOUSE)) == 0; });
+/** The first turn of the loop takes the input that has been sent. What that posts must run before any more comes. */
+void deliver()
+{
+    runMessageLoop (0.0);
+    runPostedCalls();
 }
 
 void sendMouse (DWORD flags)
@@ -22,7 +28,15 @@ void sendMouse (DWORD flags)
     INPUT input {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
-    send (input);
+    send (input, flags == MOUSEEVENTF_LEFTDOWN || flags == MOUSEEVENTF_RIGHTDOWN);
+}
+
+void sendButton (Button button, bool isDown)
+{
+    if (button == Button::left)
+        sendMouse (isDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+    else
+        sendMouse (isDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
 }
 
 void setKey (WORD virtualKey, bool isDown)
@@ -32,7 +46,8 @@ void setKey (WORD virtualKey, bool isDown)
     input.ki.wVk = virtualKey;
     input.ki.wScan = static_cast<WORD> (MapVirtualKeyW (virtualKey, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = isDown ? 0 : KEYEVENTF_KEYUP;
-    send (input);
+    send (input, isDown);
+    deliver();
 }
 
 } // namespace
@@ -41,23 +56,25 @@ void moveMouse (juce::Point<int> position)
 {
     SetCursorPos (position.x, position.y);
     sendMouse (MOUSEEVENTF_MOVE);
+    deliver();
 }
 
 void setButton (Button button, bool isDown)
 {
-    if (button == Button::left)
-        sendMouse (isDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-    else
-        sendMouse (isDown ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
+    sendButton (button, isDown);
+    deliver();
 }
 
 void click (juce::Point<int> position, Button button, int times)
 {
     moveMouse (position);
 
+    // All at once, so that a slow window cannot stretch a double click into two single ones.
     while (--times >= 0)
         for (const auto isDown : { true, false })
-            setButton (button, isDown);
+            sendButton (button, isDown);
+
+    deliver();
 }
 
 void press (Key key)
@@ -115,12 +132,13 @@ void enterFileName (const juce::String& name)
     const auto dialog = GetForegroundWindow();
     HWND field = nullptr;
 
-    std::ignore = waitUntil (
+    waitOrThrow (
         [&]
         {
             EnumChildWindows (dialog, findField, reinterpret_cast<LPARAM> (&field));
             return field != nullptr;
-        });
+        },
+        "the save dialog suggests no name");
 
     SendMessageW (field, WM_SETTEXT, 0, reinterpret_cast<LPARAM> (name.toWideCharPointer()));
     PostMessageW (dialog, WM_COMMAND, IDOK, 0);

@@ -166,7 +166,7 @@ TEST_P (Editor, RepaintsNothingWhileIdleAndOnlyTheKnobThatMoves)
     recorder->dirty = {};
 
     // Long enough for each control to poll several times.
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (300);
+    runMessageLoop (300.0);
     EXPECT_EQ (recorder->dirty, Bounds());
 
     setValue (*processor, plugin.wetID, 0.1f);

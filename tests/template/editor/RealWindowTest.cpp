@@ -85,7 +85,7 @@ struct Track
     }
 
     /** Opens the preset box, and clicks one row of its list. */
-    [[nodiscard]] bool choosePreset (int row) const
+    void choosePreset (int row) const
     {
         constexpr int firstRowCentre = 51, rowHeight = 28;
         const auto item = onScreen ({ 280, firstRowCentre + row * rowHeight });
@@ -97,11 +97,11 @@ struct Track
         {
             desktop::click (onScreen (presetBox));
             std::ignore = waitUntil (std::not_fn (listIsClosed), 3000.0);
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (400);
+            runMessageLoop (400.0);
         };
 
-        return repeatUntil (openList, std::not_fn (listIsClosed))
-               && repeatUntil ([&] { desktop::click (item); }, listIsClosed);
+        host::require (repeatUntil (openList, std::not_fn (listIsClosed)), "the preset list did not open");
+        host::require (repeatUntil ([&] { desktop::click (item); }, listIsClosed), "the preset list took no click");
     }
 
     bool presetNameIsDimmed() const
@@ -113,19 +113,32 @@ struct Track
         return true;
     }
 
-    /** Plays until the thread is destroyed, and moves the parameter in every block. */
+    /** Plays until the thread is destroyed, and moves the parameter in every block.
+
+        Each move posts a call. The thread waits whenever too many of them are unhandled, so that it cannot outrun the
+        message loop, and yet plays on while that loop is busy with a click.
+    */
     [[nodiscard]] std::jthread playAndAutomate (const char* id) const
     {
         return std::jthread (
             [this, hostID = instance.infoOf (plugin.parameter (id).title).id] (std::stop_token stop)
             {
-                for (int block = 0; ! stop.stop_requested(); ++block)
+                constexpr int mostBlocksAhead = 100;
+                const auto blocksAhead = std::make_shared<std::atomic<int>> (0);
+
+                for (int block = 0; ! stop.stop_requested();
+                     std::this_thread::sleep_for (std::chrono::milliseconds (1)))
                 {
+                    if (*blocksAhead >= mostBlocksAhead)
+                        continue;
+
                     auto buffer = noise<float> (2, 64);
                     host::ParameterChanges changes, reported;
-                    changes.add (hostID, 0, (block % 10) / 10.0);
+                    changes.add (hostID, 0, (block++ % 10) / 10.0);
                     instance.processOnThisThread (buffer, changes, reported);
-                    std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+                    ++*blocksAhead;
+                    juce::MessageManager::callAsync ([blocksAhead] { --*blocksAhead; });
                 }
             });
     }
@@ -230,7 +243,7 @@ TEST_P (RealSession, TypedValuesReachTheHostUnlessTheUserClicksElsewhere)
 {
     std::map<std::string, std::function<void (Track&)>> earlierControls {
         { "none", [] (Track&) {} },
-        { "the preset box", [] (Track& track) { EXPECT_TRUE (track.choosePreset (0)); } },
+        { "the preset box", [] (Track& track) { track.choosePreset (0); } },
     };
 
     if (plugin.product == lumvanePlugin().product)
@@ -317,7 +330,7 @@ TEST_P (RealSession, EveryChosenPresetLoadsWhetherOrNotTheHostAutomates)
         };
 
         for (const auto row : { userRow, userRow, 0, userRow - 1 })
-            expectLoad (row, [&] { EXPECT_TRUE (track.choosePreset (row)); });
+            expectLoad (row, [&] { track.choosePreset (row); });
 
         // A dimmed name is no selection, so from there the key starts at the top.
         expectLoad (automated ? 0 : userRow, [] { desktop::press (Key::down); });
