@@ -13,6 +13,8 @@ const auto platformType = Steinberg::kPlatformTypeHWND;
 
 void tolerateWindowSystemErrors() {}
 
+static void declineFocusOffers (void*) {}
+
 /** Windows delivers a plug-in's messages itself. */
 class PluginWindow::RunLoop
 {
@@ -27,6 +29,18 @@ const auto platformType = Steinberg::kPlatformTypeX11EmbedWindowID;
 void tolerateWindowSystemErrors()
 {
     XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+}
+
+/** At every click the window manager gives our window the focus, and also offers it through WM_TAKE_FOCUS. JUCE accepts
+    a little later, which after a very short click can take the focus from the plug-in again.
+*/
+static void declineFocusOffers (void* window)
+{
+    const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    require (display != nullptr, "there is no display");
+
+    auto onlyProtocol = XInternAtom (display.get(), "WM_DELETE_WINDOW", False);
+    XSetWMProtocols (display.get(), reinterpret_cast<Window> (window), &onlyProtocol, 1);
 }
 
 /** Linux has no message loop of the system's, so the host watches the plug-in's file descriptors for it. */
@@ -90,6 +104,7 @@ PluginWindow::PluginWindow (const Instance& instance, const juce::String& title,
     setBounds (topLeft.x, topLeft.y, size.getWidth(), size.getHeight());
     addToDesktop (juce::ComponentPeer::windowHasTitleBar | juce::ComponentPeer::windowHasCloseButton
                   | juce::ComponentPeer::windowAppearsOnTaskbar);
+    declineFocusOffers (getWindowHandle());
     setVisible (true);
 
     view->setFrame (this);
