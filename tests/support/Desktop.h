@@ -34,6 +34,9 @@ juce::String activeWindowTitle();
 /** Fills in the save dialog, which must be the active window, and confirms it. */
 void enterFileName (const juce::String&);
 
+/** Cancels the save dialog, if that is the active window. */
+void cancelSaveDialog();
+
 /** A preset's name that enterFileName() can enter: beyond ASCII, where the platform allows. */
 juce::String presetName();
 

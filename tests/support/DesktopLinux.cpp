@@ -78,6 +78,11 @@ void enterFileName (const juce::String& name)
     press (Key::enter);
 }
 
+void cancelSaveDialog()
+{
+    press (Key::escape);
+}
+
 juce::String presetName()
 {
     // For other characters xdotool changes the keyboard map for an instant, which a busy program misses.

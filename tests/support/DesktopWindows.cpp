@@ -144,6 +144,12 @@ void enterFileName (const juce::String& name)
     PostMessageW (dialog, WM_COMMAND, IDOK, 0);
 }
 
+void cancelSaveDialog()
+{
+    // Not by a key: the dialog has a thread of its own, so send() could not see that arrive.
+    PostMessageW (GetForegroundWindow(), WM_COMMAND, IDCANCEL, 0);
+}
+
 juce::String presetName()
 {
     return juce::String::fromUTF8 ("R\xc3\xaave \xd0\xb6");

@@ -210,7 +210,7 @@ TEST_P (PresetBar, ACancelledDialogChangesNothing)
     ASSERT_TRUE (waitUntil (
         []
         {
-            desktop::press (desktop::Key::escape);
+            desktop::cancelSaveDialog();
             return juce::Component::getCurrentlyModalComponent() == nullptr;
         }));
     runPostedCalls();

@@ -34,6 +34,14 @@ struct Track
 
         const auto knobCentre = bounds (plugin.wetID).getCentre();
         EXPECT_TRUE (waitUntil ([&] { return desktop::pixelAt (knobCentre).getBrightness() > 0.9f; }));
+
+        // Wine drops the waiting input whenever a JUCE thread starts. The module's last is the timer thread, which is
+        // running once a knob is seen to move.
+        const auto wet = instance.infoOf (plugin.parameter (plugin.wetID).title);
+        instance.getController().setParamNormalized (wet.id, 0.19);
+        waitOrThrow ([&] { return wetShows19Percent(); }, "the window does not repaint");
+        instance.getController().setParamNormalized (wet.id, wet.defaultNormalizedValue);
+        waitOrThrow ([&] { return ! wetShows19Percent(); }, "the window does not repaint");
     }
 
     Point onScreen (Point inWindow) const { return window.getScreenPosition() + inWindow; }
@@ -102,6 +110,12 @@ struct Track
 
         host::require (repeatUntil (openList, std::not_fn (listIsClosed)), "the preset list did not open");
         host::require (repeatUntil ([&] { desktop::click (item); }, listIsClosed), "the preset list took no click");
+    }
+
+    /** The pointer then lies flat to the left. */
+    bool wetShows19Percent() const
+    {
+        return desktop::pixelAt (bounds (plugin.wetID).getCentre() - Point (33, 0)).getBrightness() < 0.3f;
     }
 
     bool presetNameIsDimmed() const
@@ -178,9 +192,7 @@ TEST_P (RealWindow, AKnobLearnsAControllerFromEndToEnd)
     track.play();
     EXPECT_EQ (track.wetText(), "19.00 %");
 
-    // At 19 % the pointer lies flat to the left.
-    const auto pointerTip = track.bounds (plugin.wetID).getCentre() - Point (33, 0);
-    EXPECT_TRUE (waitUntil ([&] { return desktop::pixelAt (pointerTip).getBrightness() < 0.3f; }));
+    EXPECT_TRUE (waitUntil ([&] { return track.wetShows19Percent(); }));
     EXPECT_TRUE (textOf (track.instance.getState()).contains (mapping (20, plugin.wetID, 128, 100).c_str()));
 }
 
