@@ -7,11 +7,11 @@ namespace tests::desktop
 
 bool answerSaveDialog (const juce::String& title, const juce::String& fileName)
 {
-    if (! waitUntil ([&] { return activeWindowTitle() == title; }))
+    if (! waitUntil ([&] { return showsSaveDialog (title); }))
         return false;
 
     enterFileName (fileName);
-    return waitUntil ([&] { return activeWindowTitle() != title; });
+    return waitUntil ([&] { return ! showsSaveDialog (title); });
 }
 
 } // namespace tests::desktop

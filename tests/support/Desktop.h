@@ -31,10 +31,13 @@ void typeDigits (const juce::String&);
 juce::Colour pixelAt (juce::Point<int>);
 juce::String activeWindowTitle();
 
-/** Fills in the save dialog, which must be the active window, and confirms it. */
+/** Whether a save dialog with this title is there to be answered. */
+bool showsSaveDialog (const juce::String& title);
+
+/** Fills in the save dialog, which must be showing, and confirms it. */
 void enterFileName (const juce::String&);
 
-/** Cancels the save dialog, if that is the active window. */
+/** Cancels the save dialog, if it is showing. */
 void cancelSaveDialog();
 
 /** A preset's name that enterFileName() can enter: beyond ASCII, where the platform allows. */

@@ -69,6 +69,11 @@ juce::String activeWindowTitle()
     return xdotool ({ "getactivewindow", "getwindowname" }, true);
 }
 
+bool showsSaveDialog (const juce::String& title)
+{
+    return activeWindowTitle() == title;
+}
+
 void enterFileName (const juce::String& name)
 {
     // JUCE's own dialog is 600 x 500, and opens with the focus elsewhere.

@@ -50,6 +50,19 @@ void setKey (WORD virtualKey, bool isDown)
     deliver();
 }
 
+juce::String titleOf (HWND window)
+{
+    std::array<wchar_t, 256> title {};
+    InternalGetWindowText (window, title.data(), static_cast<int> (title.size()));
+    return title.data();
+}
+
+/** By its class, because Wine now and then opens it with no window in the foreground. It is our only native dialog. */
+HWND findSaveDialog()
+{
+    return FindWindowW (L"#32770", nullptr);
+}
+
 } // namespace
 
 void moveMouse (juce::Point<int> position)
@@ -110,9 +123,13 @@ juce::Colour pixelAt (juce::Point<int> position)
 
 juce::String activeWindowTitle()
 {
-    std::array<wchar_t, 256> title {};
-    InternalGetWindowText (GetForegroundWindow(), title.data(), static_cast<int> (title.size()));
-    return title.data();
+    return titleOf (GetForegroundWindow());
+}
+
+bool showsSaveDialog (const juce::String& title)
+{
+    const auto dialog = findSaveDialog();
+    return IsWindowVisible (dialog) && titleOf (dialog) == title;
 }
 
 void enterFileName (const juce::String& name)
@@ -129,7 +146,7 @@ void enterFileName (const juce::String& name)
         return TRUE;
     };
 
-    const auto dialog = GetForegroundWindow();
+    const auto dialog = findSaveDialog();
     HWND field = nullptr;
 
     waitOrThrow (
@@ -147,7 +164,7 @@ void enterFileName (const juce::String& name)
 void cancelSaveDialog()
 {
     // Not by a key: the dialog has a thread of its own, so send() could not see that arrive.
-    PostMessageW (GetForegroundWindow(), WM_COMMAND, IDCANCEL, 0);
+    PostMessageW (findSaveDialog(), WM_COMMAND, IDCANCEL, 0);
 }
 
 juce::String presetName()

@@ -57,7 +57,7 @@ struct PresetBar : ForEachEditor
 
     bool saveDialogIs (bool open) const
     {
-        return waitUntil ([&] { return (desktop::activeWindowTitle() == plugin.saveDialogTitle) == open; });
+        return waitUntil ([&] { return desktop::showsSaveDialog (plugin.saveDialogTitle) == open; });
     }
 };
 

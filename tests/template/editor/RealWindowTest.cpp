@@ -241,7 +241,7 @@ TEST_P (RealWindow, SaveWritesTheHostsChunkIntoTheDocumentsFolder)
 TEST_P (RealWindow, TheModuleUnloadsWhileItsSaveDialogIsOpen)
 {
     desktop::click (track.onScreen (saveButton));
-    ASSERT_TRUE (waitUntil ([&] { return desktop::activeWindowTitle() == plugin.saveDialogTitle; }));
+    ASSERT_TRUE (waitUntil ([&] { return desktop::showsSaveDialog (plugin.saveDialogTitle); }));
 }
 
 /** For the tests that open their windows themselves. */
