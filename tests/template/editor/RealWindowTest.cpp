@@ -338,6 +338,12 @@ TEST_P (RealSession, EveryChosenPresetLoadsWhetherOrNotTheHostAutomates)
             choose();
             ASSERT_TRUE (waitUntil ([&] { return state().contains ("<MIDI_LEARN/>"); }));
             EXPECT_TRUE (state().contains (param (id, values[static_cast<size_t> (row)]).c_str())) << state();
+
+            // The name on the screen may still be dimmed from before. After two more moves, one has posted its call.
+            for (int moves = 0; automated && moves < 2; ++moves)
+                ASSERT_TRUE (waitUntil ([&, before = state()] { return state() != before; }));
+
+            runPostedCalls();
             EXPECT_TRUE (waitUntil ([&] { return track.presetNameIsDimmed() == automated; }));
         };
 
